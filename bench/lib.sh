@@ -1,0 +1,126 @@
+# Shared by the benchmark scripts (bench/<problem>.sh): builds the release
+# configuration, makes test files with the test makers, and times whole program runs.
+# Source it; every function prints to standard output.
+#
+# Times: hyperfine (Debian package "hyperfine") where installed, else /usr/bin/time;
+# each figure is the median of BENCH_RUNS runs (default 3). Peak memory is the
+# maximum resident set size of one run, from /usr/bin/time. A run longer than
+# BENCH_TIMEOUT seconds (default 120) is stopped and shown as "> limit".
+
+set -euo pipefail
+
+BENCH_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD="$BENCH_ROOT/build/release"
+DATA="$BENCH_ROOT/build/bench-data"
+BENCH_RUNS=${BENCH_RUNS:-3}
+BENCH_TIMEOUT=${BENCH_TIMEOUT:-120}
+FLOOR_SECONDS=""
+
+bench_setup() {
+    mkdir -p "$BENCH_ROOT/build" "$DATA"
+    {
+        flock 9
+        [[ -f "$BUILD/build.ninja" ]] || cmake --preset release -S "$BENCH_ROOT" >&2
+        cmake --build "$BUILD" >&2
+    } 9>"$BENCH_ROOT/build/.run.lock"
+    if ! command -v hyperfine >/dev/null; then
+        echo "(hyperfine not installed: timing with /usr/bin/time, 10 ms resolution)" >&2
+    fi
+}
+
+# make_input NAME MAKER ARGS...: $DATA/NAME.in from `testmaker MAKER ARGS...`, made once.
+make_input() {
+    local name=$1
+    shift
+    local file="$DATA/$name.in"
+    if [[ ! -s $file ]]; then
+        "$BUILD/tools/testmaker" "$@" >"$file.tmp"
+        mv "$file.tmp" "$file"
+    fi
+    echo "$file"
+}
+
+program_file() {
+    local relative
+    relative=$(grep "^$1 " "$BUILD/programs.txt" | cut -d' ' -f2)
+    [[ -n $relative ]] || { echo "bench: no program $1" >&2; return 1; }
+    echo "$BUILD/$relative"
+}
+
+# measure FILE INPUT [ARGS...]: prints "median_seconds peak_kib"; the median is
+# "timeout" when one run takes longer than BENCH_TIMEOUT, "failed" when it exits non-zero.
+measure() {
+    local file=$1 input=$2
+    shift 2
+    local peak_file status=0
+    peak_file=$(mktemp)
+    # A first run under the time limit gives the peak memory and tells whether it finishes.
+    timeout "$BENCH_TIMEOUT" /usr/bin/time -f '%M' -o "$peak_file" "$file" "$@" <"$input" >/dev/null 2>/dev/null || status=$?
+    local peak
+    peak=$(tail -1 "$peak_file")
+    rm -f "$peak_file"
+    if [[ $status -eq 124 ]]; then
+        echo "timeout -"
+        return 0
+    elif [[ $status -ne 0 ]]; then
+        echo "failed -"
+        return 0
+    fi
+    local median
+    if command -v hyperfine >/dev/null; then
+        local csv
+        csv=$(mktemp)
+        hyperfine --runs "$BENCH_RUNS" --style none --export-csv "$csv" \
+            "$(printf '%q ' "$file" "$@") < $(printf '%q' "$input") > /dev/null" >/dev/null 2>&1
+        median=$(awk -F, 'NR == 2 { print $4 }' "$csv")
+        rm -f "$csv"
+    else
+        local times=() run
+        for ((run = 0; run < BENCH_RUNS; run++)); do
+            times+=("$( (/usr/bin/time -f '%e' -o /dev/stdout "$file" "$@" <"$input" >/dev/null 2>/dev/null) | tail -1)")
+        done
+        median=$(printf '%s\n' "${times[@]}" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
+    fi
+    echo "$median $peak"
+}
+
+table_header() {
+    echo "| problem | test | program | median s | peak MiB | x I/O floor |"
+    echo "|---|---|---|---:|---:|---:|"
+}
+
+# floor PROBLEM TEST INPUT LINES: times the I/O floor on INPUT (writing LINES lines)
+# and keeps it for the ratios of the rows that follow.
+floor() {
+    local problem=$1 test=$2 input=$3 lines=$4
+    read -r median peak < <(measure "$BUILD/tools/io_floor" "$input" "$lines")
+    FLOOR_SECONDS=$median
+    row "$problem" "$test" "(I/O floor)" "$median" "$peak"
+}
+
+# bench PROBLEM TEST PROGRAM INPUT [ARGS...]: one table row for PROGRAM on INPUT.
+bench() {
+    local problem=$1 test=$2 program=$3 input=$4
+    shift 4
+    local file
+    file=$(program_file "$program")
+    read -r median peak < <(measure "$file" "$input" "$@")
+    row "$problem" "$test" "$program" "$median" "$peak"
+}
+
+row() {
+    local problem=$1 test=$2 program=$3 median=$4 peak=$5
+    local mib="-" ratio="-" shown=$median
+    [[ $peak == - ]] || mib=$(awk -v k="$peak" 'BEGIN { printf "%.1f", k / 1024 }')
+    if [[ $median == timeout ]]; then
+        shown="> $BENCH_TIMEOUT"
+    elif [[ $median == failed ]]; then
+        shown="failed"
+    else
+        shown=$(awk -v t="$median" 'BEGIN { printf "%.3f", t }')
+        if [[ -n $FLOOR_SECONDS && $FLOOR_SECONDS =~ ^[0-9.]+$ ]]; then
+            ratio=$(awk -v t="$median" -v f="$FLOOR_SECONDS" 'BEGIN { if (f > 0) printf "%.1f", t / f; else print "-" }')
+        fi
+    fi
+    echo "| $problem | $test | $program | $shown | $mib | $ratio |"
+}

@@ -1,0 +1,24 @@
+# add_solution(<name> <shape>): the deliverable <name>, built from <name>.cpp in the
+# calling folder into <build>/<folder>/<name>. <shape> is the entry of its main:
+# fast_io_entry or untied_entry (the skeleton supplies main, the program supplies
+# solve), or own_main (the program's source has its own main).
+function(add_solution name shape)
+  add_executable(${name} ${name}.cpp)
+  if(shape STREQUAL "fast_io_entry" OR shape STREQUAL "untied_entry")
+    target_link_libraries(${name} PRIVATE ${shape})
+  elseif(NOT shape STREQUAL "own_main")
+    message(FATAL_ERROR "add_solution(${name}): unknown entry shape '${shape}'")
+  endif()
+  cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME problem)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${problem})
+  set_property(GLOBAL APPEND PROPERTY SOLUTION_TARGETS ${name})
+  set_property(GLOBAL APPEND PROPERTY SOLUTION_LIST_LINES "${name} ${problem}/${name} ${shape}")
+endfunction()
+
+# Writes <build>/programs.txt, one line per deliverable: name, path below the build
+# folder, entry shape. ./run and the test harness find the programs through it.
+function(write_program_list)
+  get_property(lines GLOBAL PROPERTY SOLUTION_LIST_LINES)
+  list(JOIN lines "\n" text)
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/programs.txt CONTENT "${text}\n" @ONLY)
+endfunction()

@@ -1,0 +1,35 @@
+// Range minimum gap by sorting a fresh copy of the whole array per query.
+// O(q (n + m log m)) time for ranges of m values; memory two arrays of n ints.
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <vector>
+
+#include "skeleton.hpp"
+
+void solve() {
+    int n, q;
+    std::cin >> n >> q;
+    if (n < 0) {
+        std::cerr << "korrin_n2log: n must not be negative\n";
+        std::exit(1);
+    }
+    std::vector<int> a(n);
+    for (int& value : a) std::cin >> value;
+    for (int i = 0; i < q; ++i) {
+        std::vector<int> copy = a;
+        int l, r;
+        std::cin >> l >> r;
+        // Ends outside 1..n (or l > r) would sort outside the copy.
+        if (l < 1 || r > n || l > r) {
+            std::cerr << "korrin_n2log: query " << i + 1 << " needs 1 <= l <= r <= n\n";
+            std::exit(1);
+        }
+        --l;
+        --r;
+        std::sort(copy.begin() + l, copy.begin() + r + 1);
+        int best = n;  // stands only for l = r: every real gap is at most n - 1
+        for (int j = l; j <= r - 1; ++j) best = std::min(best, copy[j + 1] - copy[j]);
+        std::cout << best << '\n';
+    }
+}

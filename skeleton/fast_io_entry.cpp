@@ -1,0 +1,7 @@
+#include "skeleton.hpp"
+
+int main() {
+    fast_io();
+    solve();
+    return 0;
+}

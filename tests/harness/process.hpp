@@ -1,0 +1,43 @@
+// Runs a built program as a child process: standard input from bytes, standard
+// output, standard error and exit status captured whole.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct RunResult {
+    std::string out;
+    std::string err;
+    int status = -1;       // exit status when the program exited, else -1
+    int signal = 0;        // the signal that ended it, else 0
+    bool timed_out = false;
+
+    bool exited_ok() const { return status == 0 && signal == 0 && !timed_out; }
+    // One line for failure messages: "exit 0", "signal 11", "timed out".
+    std::string describe() const;
+};
+
+// Runs the file at `path` with `args`, in this environment plus `extra_env`
+// ("NAME=value" entries, which take precedence). Input the program leaves unread is
+// dropped. A program still running after `timeout_seconds` is killed and marked timed
+// out: a guard against hangs, not a speed check.
+RunResult run_process(const std::string& path, const std::vector<std::string>& args,
+                      const std::string& input, double timeout_seconds = 300,
+                      const std::vector<std::string>& extra_env = {});
+
+// Full path of the deliverable `name` in the build tree (from programs.txt);
+// throws std::runtime_error for an unknown name.
+std::string program_path(const std::string& name);
+
+// Every deliverable's name, in declaration order.
+std::vector<std::string> program_names();
+
+// run_process on the deliverable `name`.
+RunResult run_program(const std::string& name, const std::string& input,
+                      const std::vector<std::string>& args = {}, double timeout_seconds = 300,
+                      const std::vector<std::string>& extra_env = {});
+
+// For runs repeated many times over (stress loops): the leak check at exit costs a
+// sanitizer build tens of milliseconds per process, and the case tables already run
+// every program with it on. Answers and memory errors are still checked.
+const std::vector<std::string>& no_leak_check_env();

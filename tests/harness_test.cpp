@@ -1,0 +1,76 @@
+// The harness itself: the process runner and the exact range mapping of Rng.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "process.hpp"
+#include "rng.hpp"
+
+namespace {
+
+TEST(RunProcess, PassesInputAndCapturesBothStreamsAndStatus) {
+    const RunResult result = run_process("/bin/sh", {"-c", "cat; echo oops >&2; exit 3"}, "hello\n");
+    EXPECT_EQ(result.out, "hello\n");
+    EXPECT_EQ(result.err, "oops\n");
+    EXPECT_EQ(result.status, 3);
+}
+
+TEST(RunProcess, LargeInputAndOutputDoNotDeadlock) {
+    const std::string input(8 << 20, 'x');  // larger than any pipe buffer in both directions
+    const RunResult result = run_process("/bin/cat", {}, input);
+    EXPECT_TRUE(result.exited_ok());
+    EXPECT_EQ(result.out.size(), input.size());
+}
+
+TEST(RunProcess, ProgramThatIgnoresItsInputIsNotAnError) {
+    const RunResult result = run_process("/bin/sh", {"-c", "echo done"}, std::string(4 << 20, '1'));
+    EXPECT_TRUE(result.exited_ok());
+    EXPECT_EQ(result.out, "done\n");
+}
+
+TEST(RunProcess, HangingProgramIsKilled) {
+    const RunResult result = run_process("/bin/sleep", {"30"}, "", 0.5);
+    EXPECT_TRUE(result.timed_out);
+    EXPECT_FALSE(result.exited_ok());
+}
+
+TEST(RunProcess, SignalIsReported) {
+    const RunResult result = run_process("/bin/sh", {"-c", "kill -SEGV $$"}, "");
+    EXPECT_EQ(result.signal, 11);
+}
+
+TEST(Rng, SameSeedSameStreamAndPinnedValues) {
+    Rng a(42), b(42);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(a.between(-5, 5), b.between(-5, 5));
+    // mt19937_64 is fully specified, so the first draw of seed 5489 is fixed by the standard.
+    Rng standard(5489);
+    EXPECT_EQ(standard.next(), 14514284786278117030ULL);
+}
+
+TEST(Rng, BetweenCoversTheClosedRangeEvenly) {
+    Rng rng(7);
+    std::map<std::int64_t, int> seen;
+    for (int i = 0; i < 60000; ++i) ++seen[rng.between(-1, 4)];
+    ASSERT_EQ(seen.size(), 6u);
+    EXPECT_EQ(seen.begin()->first, -1);
+    EXPECT_EQ(seen.rbegin()->first, 4);
+    for (const auto& [value, count] : seen) EXPECT_NEAR(count, 10000, 600) << value;
+    // The extreme ranges must not overflow.
+    const std::int64_t lo = INT64_MIN, hi = INT64_MAX;
+    for (int i = 0; i < 10; ++i) (void)rng.between(lo, hi);
+    EXPECT_EQ(rng.between(hi, hi), hi);
+}
+
+TEST(Rng, PermutationHoldsEveryValueOnce) {
+    Rng rng(1);
+    std::vector<int> p = rng.permutation(1000);
+    std::sort(p.begin(), p.end());
+    for (int i = 0; i < 1000; ++i) EXPECT_EQ(p[static_cast<std::size_t>(i)], i + 1);
+}
+
+TEST(ProgramList, KnowsTheDeliverables) {
+    EXPECT_NO_THROW(program_path("korrin_n2log"));
+    EXPECT_THROW(program_path("no_such_program"), std::runtime_error);
+}
+
+}  // namespace

@@ -11,7 +11,7 @@ function(add_solution name shape)
   endif()
   cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME problem)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${problem})
-  set_property(GLOBAL APPEND PROPERTY SOLUTION_TARGETS ${name})
+  set_property(GLOBAL APPEND PROPERTY SOLUTIONS_IN_${problem} ${name})
   set_property(GLOBAL APPEND PROPERTY SOLUTION_LIST_LINES "${name} ${problem}/${name} ${shape}")
 endfunction()
 

@@ -4,7 +4,9 @@
 #include <map>
 
 #include "process.hpp"
+#include "range_gap.hpp"
 #include "rng.hpp"
+#include "stress.hpp"
 
 namespace {
 
@@ -71,6 +73,21 @@ TEST(Rng, PermutationHoldsEveryValueOnce) {
 TEST(ProgramList, KnowsTheDeliverables) {
     EXPECT_NO_THROW(program_path("korrin_n2log"));
     EXPECT_THROW(program_path("no_such_program"), std::runtime_error);
+}
+
+TEST(Stress, ReportsTheFirstDisagreementWithAReplayableInput) {
+    const std::vector<std::string> inputs = {"2 1\n1 2\n1 2\n", "3 1\n3 1 2\n1 3\n", "3 1\n1 3 2\n1 2\n"};
+    // An oracle that is wrong on the third input only.
+    const Oracle skewed = [](const std::string& input) {
+        return input == "3 1\n1 3 2\n1 2\n" ? std::string("1\n") : range_gap_brute_force(input);
+    };
+    const auto found = first_disagreement("harness_self_check", inputs, {"korrin_n2log"}, skewed);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->input_index, 2u);
+    EXPECT_EQ(found->program, "korrin_n2log");
+    EXPECT_NE(found->message.find("replay: ./run korrin_n2log < "), std::string::npos) << found->message;
+    EXPECT_TRUE(caught_somewhere(inputs, "korrin_n2log", skewed));
+    EXPECT_FALSE(caught_somewhere(inputs, "korrin_n2log", range_gap_brute_force));
 }
 
 }  // namespace

@@ -2,10 +2,6 @@
 // of the exact programs against a brute force on random permutations.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <climits>
-#include <sstream>
-
 #include "cases.hpp"
 #include "range_gap.hpp"
 #include "rng.hpp"
@@ -49,25 +45,6 @@ const std::vector<Case>& range_gap_cases() {
 
 CASE_TABLE_TEST(RangeGapCases, range_gap_cases());
 
-// The contract's answer by checking every pair.
-std::string brute_force(const std::string& input) {
-    std::istringstream in(input);
-    int n, q;
-    in >> n >> q;
-    std::vector<int> a(static_cast<std::size_t>(n));
-    for (int& x : a) in >> x;
-    std::string out;
-    for (int k = 0; k < q; ++k) {
-        int l, r;
-        in >> l >> r;
-        int best = INT_MAX;
-        for (int i = l - 1; i < r; ++i)
-            for (int j = i + 1; j < r; ++j) best = std::min(best, std::abs(a[static_cast<std::size_t>(i)] - a[static_cast<std::size_t>(j)]));
-        out += std::to_string(best) + "\n";
-    }
-    return out;
-}
-
 // Small n, and n on both sides of the block sizes the faster programs use.
 std::vector<std::string> stress_inputs() {
     Rng rng(20261215);
@@ -79,7 +56,7 @@ std::vector<std::string> stress_inputs() {
 }
 
 TEST(RangeGapStress, ExactProgramsMatchBruteForce) {
-    EXPECT_TRUE(all_agree("range_gap", stress_inputs(), exact_programs, brute_force));
+    EXPECT_TRUE(all_agree("range_gap", stress_inputs(), exact_programs, range_gap_brute_force));
 }
 
 }  // namespace

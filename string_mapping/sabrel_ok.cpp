@@ -10,7 +10,6 @@ void solve() {
     long long n;  // read and not needed: the words carry their length
     std::string s, t;
     std::cin >> n >> s >> t;
-    (void)n;
     if (t.size() < s.size()) {
         std::cerr << "sabrel_ok: t must have at least as many letters as s\n";
         std::exit(1);

@@ -1,0 +1,43 @@
+// The closed-form construction: the length 2(a - b) (1 when a = b) and, when t != 0,
+// the array b, b + 1, ..., a, a - 1, ..., b + 1. Element is the type the array is held
+// and written in; each value is stored as its low bits in that type.
+#pragma once
+
+#include <new>
+#include <string>
+#include <vector>
+
+#include "cyclic.hpp"
+
+template <class Element>
+void closed_form_solve(const char* program) {
+    long long a = 0, b = 0;
+    int t = 0;
+    std::cin >> a >> b >> t;
+    // Unsigned, so that input beyond the contract wraps as 64-bit two's complement.
+    const unsigned long long difference = static_cast<unsigned long long>(a) - static_cast<unsigned long long>(b);
+    if (a == b) {
+        std::cout << 1LL << '\n';
+    } else {
+        std::cout << static_cast<long long>(2 * difference) << '\n';
+    }
+    if (t == 0) return;
+
+    if (a < b) give_up(program, "no array for a < b");
+    // Below this the length 2(a - b) is exact and under 2^32 elements.
+    if (difference >= held_element_limit / 2)
+        give_up(program, "cannot hold the array: a - b = " + std::to_string(difference) +
+                             ", and an array of 2^32 elements or more is not held");
+    const std::size_t d = static_cast<std::size_t>(difference);
+    const std::size_t m = a == b ? 1 : 2 * d;
+    std::vector<Element> arr;
+    try {
+        arr.assign(m, Element{});
+    } catch (const std::bad_alloc&) {
+        give_up(program, "not enough memory for an array of " + std::to_string(m) + " elements");
+    }
+    const auto low = static_cast<unsigned long long>(b), high = static_cast<unsigned long long>(a);
+    for (std::size_t i = 0; i <= d; ++i) arr[i] = static_cast<Element>(low + i);       // b .. a
+    for (std::size_t j = 1; j < d; ++j) arr[d + j] = static_cast<Element>(high - j);   // a - 1 .. b + 1
+    write_elements(arr);
+}

@@ -46,31 +46,27 @@ std::string one_first_and_last(int n, std::uint64_t seed) {
     return equal_mex_input(p, q);
 }
 
-// One input with one output per program (a column of `every_program`, "" where the
+// One input with one output per program, a column of `every_program` ("" where the
 // row says nothing of that program); programs that print the same bytes share a case.
+void add_row(std::vector<Case>& table, const std::string& name, const std::string& input,
+             const std::vector<std::string>& outputs) {
+    std::map<std::string, std::vector<std::string>> programs_by_output;
+    std::vector<std::string> order;
+    for (std::size_t i = 0; i < every_program.size(); ++i) {
+        const std::string& out = outputs.at(i);
+        if (out.empty()) continue;
+        if (!programs_by_output.contains(out)) order.push_back(out);
+        programs_by_output[out].push_back(every_program[i]);
+    }
+    for (std::size_t k = 0; k < order.size(); ++k)
+        table.push_back({.name = name + "_" + std::to_string(k), .programs = programs_by_output[order[k]],
+                         .input = input, .output = order[k] + "\n"});
+}
+
 struct Row {
-    std::string name;
-    std::string input;
+    std::string name, input;
     std::vector<std::string> outputs;
 };
-
-void add_rows(std::vector<Case>& table, const std::vector<Row>& rows) {
-    for (const Row& row : rows) {
-        std::map<std::string, std::vector<std::string>> programs_by_output;
-        std::vector<std::string> order;
-        for (std::size_t i = 0; i < every_program.size(); ++i) {
-            const std::string& out = row.outputs.at(i);
-            if (out.empty()) continue;
-            if (!programs_by_output.contains(out)) order.push_back(out);
-            programs_by_output[out].push_back(every_program[i]);
-        }
-        for (std::size_t k = 0; k < order.size(); ++k)
-            table.push_back({.name = row.name + "_" + std::to_string(k),
-                             .programs = programs_by_output[order[k]],
-                             .input = row.input,
-                             .output = order[k] + "\n"});
-    }
-}
 
 Case refusal(std::string name, std::vector<std::string> programs, std::string input, std::string message) {
     return {.name = std::move(name), .programs = std::move(programs), .input = std::move(input), .output = "",
@@ -79,43 +75,42 @@ Case refusal(std::string name, std::vector<std::string> programs, std::string in
 
 const std::vector<Case>& equal_mex_cases() {
     static const std::vector<Case> table = [] {
-        Rng rng(70101);
-        const std::vector<int> shuffled = rng.permutation(200199);
-        const std::string same_200199 = equal_mex_input(shuffled, shuffled);
-        const std::string reversed_200200 = equal_mex_input(identity(200200), reversed(identity(200200)));
         std::vector<Case> cases;
         // Columns: hoskan_ok, hoskan_n2, hoskan_bitset, hoskan_id.
-        add_rows(cases,
-                 {
-                     {"one_value", "1\n1\n1\n", {"1", "1", "1", "1"}},
-                     {"two_same", "2\n1 2\n1 2\n", {"3", "3", "3", "1"}},
-                     {"four_same", "4\n2 4 1 3\n2 4 1 3\n", {"10", "10", "10", "4"}},
-                     {"four_same_sorted", "4\n1 2 3 4\n1 2 3 4\n", {"10", "10", "10", "4"}},
-                     {"three", "3\n3 1 2\n2 1 3\n", {"4", "4", "4", "2"}},
-                     {"three_reversed", "3\n1 2 3\n3 2 1\n", {"2", "2", "2", "2"}},
-                     {"four", "4\n2 1 4 3\n1 3 2 4\n", {"4", "4", "4", "4"}},
-                     {"four_reversed", "4\n1 2 3 4\n4 3 2 1\n", {"4", "4", "4", "4"}},
-                     {"five", "5\n2 5 1 3 4\n4 1 2 5 3\n", {"6", "6", "6", "7"}},
-                     {"any_white_space", "\t5\r\n2 5\n\n1 3   4\t4 1 2 5 3", {"6", "6", "6", "7"}},
-                     // Outside the contract: nothing is read after n.
-                     {"no_values", "0\n", {"1", "0", "0", "2"}},
-                     {"negative_n", "-7\n1 2\n", {"1", "0", "0", "37"}},
-                     // The most negative n whose n(n + 1) fits in 64 bits.
-                     {"formula_at_its_limit", "-3037000500\n", {"1", "0", "0", "4611686023055625752"}},
-                     {"most_negative_n", "-9223372036854775808\n", {"1", "0", "0", ""}},
-                     // Counts beyond 32 bits at the largest tables.
-                     {"same_at_200199", same_200199, {"20039919900", "", "", "20039519504"}},
-                     {"reversed_at_200200", reversed_200200, {"", "", "", "20039719702"}},
-                     {"ends_at_5049", one_first_and_last(5049, 70102), {"12738629", "12738629", "", "12738629"}},
-                     {"ends_at_5050", one_first_and_last(5050, 70103), {"12743677", "12743677", "", "12743677"}},
-                 });
+        const std::vector<Row> rows = {
+            {"one_value", "1\n1\n1\n", {"1", "1", "1", "1"}},
+            {"two_same", "2\n1 2\n1 2\n", {"3", "3", "3", "1"}},
+            {"four_same", "4\n2 4 1 3\n2 4 1 3\n", {"10", "10", "10", "4"}},
+            {"four_same_sorted", "4\n1 2 3 4\n1 2 3 4\n", {"10", "10", "10", "4"}},
+            {"three", "3\n3 1 2\n2 1 3\n", {"4", "4", "4", "2"}},
+            {"three_reversed", "3\n1 2 3\n3 2 1\n", {"2", "2", "2", "2"}},
+            {"four", "4\n2 1 4 3\n1 3 2 4\n", {"4", "4", "4", "4"}},
+            {"four_reversed", "4\n1 2 3 4\n4 3 2 1\n", {"4", "4", "4", "4"}},
+            {"five", "5\n2 5 1 3 4\n4 1 2 5 3\n", {"6", "6", "6", "7"}},
+            {"any_white_space", "\t5\r\n2 5\n\n1 3   4\t4 1 2 5 3", {"6", "6", "6", "7"}},
+            // Outside the contract: nothing is read after n.
+            {"no_values", "0\n", {"1", "0", "0", "2"}},
+            {"negative_n", "-7\n1 2\n", {"1", "0", "0", "37"}},
+            // The most negative n whose n(n + 1) fits in 64 bits.
+            {"formula_at_its_limit", "-3037000500\n", {"1", "0", "0", "4611686023055625752"}},
+            {"most_negative_n", "-9223372036854775808\n", {"1", "0", "0", ""}},
+            {"ends_at_5049", one_first_and_last(5049, 70102), {"12738629", "12738629", "", "12738629"}},
+            {"ends_at_5050", one_first_and_last(5050, 70103), {"12743677", "12743677", "", "12743677"}},
+        };
+        for (const Row& row : rows) add_row(cases, row.name, row.input, row.outputs);
+        // Counts beyond 32 bits at the largest tables (each test binary run builds them once).
+        Rng rng(70101);
+        const std::vector<int> shuffled = rng.permutation(200199);
+        add_row(cases, "same_at_200199", equal_mex_input(shuffled, shuffled), {"20039919900", "", "", "20039519504"});
+        add_row(cases, "reversed_at_200200", equal_mex_input(identity(200200), reversed(identity(200200))),
+                {"", "", "", "20039719702"});
+        // Refused on n alone, before any value is read.
         const std::vector<Case> refusals = {
-            refusal("beyond_the_spans", {"hoskan_ok"}, reversed_200200, "n must be at most 200199"),
-            refusal("beyond_the_walk", {"hoskan_n2"}, same_200199, "n must be at most 200198"),
-            refusal("beyond_the_walk_large", {"hoskan_n2"}, reversed_200200, "n must be at most 200198"),
+            refusal("beyond_the_spans", {"hoskan_ok"}, "200200\n", "n must be at most 200199"),
+            refusal("beyond_the_walk", {"hoskan_n2"}, "200199\n", "n must be at most 200198"),
             refusal("beyond_the_tables", {"hoskan_id"}, "200201\n", "n must be at most 200200"),
-            refusal("beyond_the_bit_set", {"hoskan_bitset"}, one_first_and_last(5050, 70103), "n must be at most 5049"),
-            refusal("beyond_the_bit_set_large", {"hoskan_bitset"}, same_200199, "n must be at most 5049"),
+            refusal("beyond_the_bit_set", {"hoskan_bitset"}, "5050\n", "n must be at most 5049"),
+            refusal("far_beyond_the_tables", every_program, "9223372036854775807\n", "n must be at most"),
             refusal("formula_beyond_64_bits", {"hoskan_id"}, "-3037000501\n", "fit in 64 bits"),
             refusal("formula_of_most_negative_n", {"hoskan_id"}, "-9223372036854775808\n", "fit in 64 bits"),
             refusal("value_above_n", {"hoskan_ok", "hoskan_n2"}, "3\n1 2 4\n1 2 3\n", "every value must lie in 1..n"),
@@ -170,7 +165,7 @@ std::string every_range_mex(const std::string& input) {
         std::vector<bool> in_p(n + 2), in_q(n + 2);
         std::size_t mex_p = 1, mex_q = 1;
         for (std::size_t r = l; r < n; ++r) {
-            if (p[r] > n || q[r] > n) throw std::invalid_argument("values must lie in 1..n");
+            if (p[r] < 1 || p[r] > n || q[r] < 1 || q[r] > n) throw std::invalid_argument("values must lie in 1..n");
             in_p[p[r]] = true;
             in_q[q[r]] = true;
             while (in_p[mex_p]) ++mex_p;
@@ -218,7 +213,7 @@ TEST(EqualMexStress, ExactCountersOnEverySmallPair) {
 }
 
 TEST(EqualMexStress, ExactCountersOnRandomPermutations) {
-    EXPECT_TRUE(all_agree("equal_mex_random", random_tests(70201, sizes_from(4, 60, 4), shapes), exact, every_range_mex));
+    EXPECT_TRUE(all_agree("equal_mex_random", random_tests(70201, sizes_from(4, 60, 7), shapes), exact, every_range_mex));
 }
 
 TEST(EqualMexStress, ExactCountersOnLongerPermutations) {
@@ -229,7 +224,7 @@ TEST(EqualMexStress, ExactCountersOnLongerPermutations) {
 
 // 1 first in one permutation and last in the other, p = 1..n with q = n..1 among them.
 TEST(EqualMexStress, FormulaHoldsWithOneAtOppositeEnds) {
-    std::vector<std::string> inputs = random_tests(70204, sizes_from(1, 40, 3), {EqualMexShape::one_at_ends});
+    std::vector<std::string> inputs = random_tests(70204, sizes_from(1, 40, 4), {EqualMexShape::one_at_ends});
     for (int n : {2, 7, 100}) inputs.push_back(equal_mex_input(identity(n), reversed(identity(n))));
     inputs.push_back(one_first_and_last(1000, 70205));
     EXPECT_TRUE(all_agree("equal_mex_formula", inputs, every_program, every_range_mex));

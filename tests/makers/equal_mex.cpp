@@ -1,17 +1,23 @@
 #include "equal_mex.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
 
 #include "registry.hpp"
 
 namespace {
+// Large tests are built in every run of a test binary, so digits go straight into place.
 void append_line(std::string& text, const std::vector<int>& values) {
+    std::size_t at = text.size();
+    text.resize(at + values.size() * 12 + 1);
     for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) text += ' ';
-        text += std::to_string(values[i]);
+        if (i > 0) text[at++] = ' ';
+        at = static_cast<std::size_t>(std::to_chars(text.data() + at, text.data() + text.size(), values[i]).ptr -
+                                      text.data());
     }
-    text += '\n';
+    text[at++] = '\n';
+    text.resize(at);
 }
 
 // Moves the value 1 to the front (or the back) of a permutation, keeping the others' order.

@@ -279,7 +279,7 @@ const Oracle& reference() {
 TEST(RangeGapBlockStress, SmallTestsMatchBruteForce) {
     Rng rng(20260502);
     std::vector<std::string> inputs;
-    for (int i = 0; i < 60; ++i) inputs.push_back(random_range_gap_test(rng, rng.between_int(2, 50), rng.between_int(1, 40)));
+    for (int i = 0; i < 25; ++i) inputs.push_back(random_range_gap_test(rng, rng.between_int(2, 50), rng.between_int(1, 60)));
     EXPECT_TRUE(all_agree("range_gap_block_small", inputs, block_programs, range_gap_brute_force));
 }
 

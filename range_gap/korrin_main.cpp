@@ -53,8 +53,8 @@ void solve() {
     std::vector<int> a;
     a.reserve(static_cast<std::size_t>(n) + BLOCK);
     {
-        // A value out of range or repeated would put more than 550 entries into a block's
-        // value range and less into another: values outside 0..549 index outside kek.
+        // A value out of range or repeated would leave a block holding values of another
+        // block, whose block-relative values fall outside kek.
         std::vector<char> seen(static_cast<std::size_t>(n0) + 1);
         for (int i = 0; i < n0; ++i) {
             int value;

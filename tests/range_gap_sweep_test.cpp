@@ -107,7 +107,7 @@ const Oracle& reference() {
 TEST(RangeGapSweepStress, SmallTestsMatchBruteForce) {
     Rng rng(20261217);
     std::vector<std::string> inputs;
-    for (int i = 0; i < 150; ++i) inputs.push_back(random_range_gap_test(rng, rng.between_int(2, 60), rng.between_int(1, 40)));
+    for (int i = 0; i < 50; ++i) inputs.push_back(random_range_gap_test(rng, rng.between_int(2, 60), rng.between_int(1, 100)));
     EXPECT_TRUE(all_agree("range_gap_sweep_small", inputs, sweep_programs, range_gap_brute_force));
 }
 

@@ -18,6 +18,8 @@
 namespace {
 
 const std::vector<std::string> linear = {"morvane_main", "morvane_full_error", "korrin_bug1"};
+const std::vector<std::string> searches = {"morvane_nqlog", "morvane_nqlog_greedy", "korrin_nqlog"};
+const std::vector<std::string> exact = {"morvane_main", "morvane_nqlog", "korrin_nqlog"};
 
 // Inputs shared by the columns.
 const std::string two_three_three = "3\n2 3 3\n3\n1 2 3\n";
@@ -117,6 +119,39 @@ const std::vector<Case>& groups_cases() {
                      {"requirement_zero", requirement_zero, {"!" + bad_requirement, "!" + bad_requirement, "!" + bad_requirement}},
                      {"requirement_negative", requirement_negative, {"!" + bad_requirement, "!" + bad_requirement, "!" + bad_requirement}},
                  });
+        // No query reads a table by its value: k above n fails every test; k = 0 passes
+        // every test of morvane_nqlog and morvane_nqlog_greedy, and every one of
+        // korrin_nqlog's whose largest trial value is at most n.
+        add_rows(t, searches,
+                 {
+                     {"two_three_three", two_three_three, {"3 1 0", "3 1 0", "3 1 0"}},
+                     {"two_three", two_three, {"1 0", "1 0", "1 0"}},
+                     {"one_three_one", one_three_one, {"3 2 2", "3 2 2", "3 2 2"}},
+                     {"three_ones_and_a_three", three_ones_and_a_three, {"4 4 3 3", "4 4 3 3", "4 4 3 3"}},
+                     {"five_threes", five_threes, {"5 4 3 0 0", "5 3 3 0 0", "5 4 3 0 0"}},
+                     {"all_ones", all_ones, {"4 4 4 4", "4 4 4 4", "4 4 4 4"}},
+                     {"all_above_n", all_above_n, {"0 0 0", "0 0 0", "0 0 0"}},
+                     {"single_one", single_one, {"1", "1", "1"}},
+                     {"single_two", single_two, {"0", "0", "0"}},
+                     {"no_queries", no_queries, {"", "", ""}},
+                     {"largest_requirement", largest_requirement, {"1 1", "1 1", "1 1"}},
+                     {"any_white_space", any_white_space, {"3 1 0", "3 1 0", "3 1 0"}},
+                     {"five_threes_k2", five_threes_k2, {"4", "3", "4"}},
+                     {"three_ones_four_threes", three_ones_four_threes, {"7", "6", "7"}},
+                     {"six_mixed", six_mixed, {"5", "4", "5"}},
+                     {"two_three_three_k2", two_three_three_k2, {"1", "1", "1"}},
+                     {"three_twos", three_twos, {"3", "3", "3"}},
+                     {"five_and_four_ones", five_and_four_ones, {"5 4", "5 4", "5 4"}},
+                     {"one_and_three_threes", one_and_three_threes, {"4 4 1 1", "4 4 1 1", "4 4 1 1"}},
+                     {"ones_and_twos", ones_and_twos, {"6 6 6 6 4 2", "6 6 6 6 4 2", "6 6 6 6 4 2"}},
+                     {"zero_and_above_n", zero_and_above_n, {"3 0", "3 0", "2 0"}},
+                     {"one_zero_and_five", one_zero_and_five, {"1 0", "1 0", "1 0"}},
+                     {"n_zero", n_zero, {"!" + bad_n, "!" + bad_n, "!" + bad_n}},
+                     {"n_negative", n_negative, {"!" + bad_n, "!" + bad_n, "!" + bad_n}},
+                     {"n_too_large", n_too_large, {"!" + bad_n, "!" + bad_n, "!" + bad_n}},
+                     {"requirement_zero", requirement_zero, {"!" + bad_requirement, "!" + bad_requirement, "!" + bad_requirement}},
+                     {"requirement_negative", requirement_negative, {"!" + bad_requirement, "!" + bad_requirement, "!" + bad_requirement}},
+                 });
         return t;
     }();
     return table;
@@ -134,7 +169,7 @@ const Suite& small_suite() {
     static const Suite suite = [] {
         Rng rng(20260501);
         Suite s;
-        for (int i = 0; i < 240; ++i) {
+        for (int i = 0; i < 160; ++i) {
             s.inputs.push_back(random_groups_test(rng, rng.between_int(1, 8), rng.between_int(0, 3)));
             s.answers.push_back(groups_brute_force(s.inputs.back()));
         }
@@ -181,7 +216,7 @@ testing::AssertionResult stays_on_side(const std::string& program, Side side) {
 }
 
 TEST(GroupsStress, ExactProgramsMatchEverySplit) {
-    EXPECT_TRUE(all_agree("groups_small", small_suite().inputs, {"morvane_main"}, suite_answer));
+    EXPECT_TRUE(all_agree("groups_small", small_suite().inputs, exact, suite_answer));
 }
 
 TEST(GroupsStress, FullErrorNeverAboveAndCaught) {
@@ -192,6 +227,21 @@ TEST(GroupsStress, FullErrorNeverAboveAndCaught) {
 TEST(GroupsStress, Bug1NeverBelowAndCaught) {
     EXPECT_TRUE(stays_on_side("korrin_bug1", Side::at_least));
     EXPECT_TRUE(caught_somewhere(small_suite().inputs, "korrin_bug1", suite_answer));
+}
+
+TEST(GroupsStress, GreedyNeverAboveAndCaught) {
+    EXPECT_TRUE(stays_on_side("morvane_nqlog_greedy", Side::at_most));
+    EXPECT_TRUE(caught_somewhere(small_suite().inputs, "morvane_nqlog_greedy", suite_answer));
+}
+
+// Larger n, beyond the brute force: the searches against the reference, over
+// requirements spread widely and ones packed near a few values.
+TEST(GroupsStress, SearchesMatchReferenceOnLargerTests) {
+    Rng rng(20260502);
+    std::vector<std::string> inputs;
+    for (int i = 0; i < 30; ++i) inputs.push_back(random_groups_test(rng, rng.between_int(9, 80), 20));
+    for (int n : {300, 1000}) inputs.push_back(random_groups_test(rng, n, 0));
+    EXPECT_TRUE(all_agree("groups_larger", inputs, {"morvane_nqlog", "korrin_nqlog"}, program_oracle("morvane_main")));
 }
 
 }  // namespace

@@ -20,10 +20,14 @@ std::string groups_input(const std::vector<int>& requirements, const std::vector
 }
 
 std::vector<int> random_requirements(Rng& rng, int n) {
-    const int spread = rng.between_int(1, n + 1);
+    // Either spread over 1..spread, or packed on two neighbouring values, where many
+    // people compete for the same group sizes.
+    const bool packed = rng.chance(1, 3);
+    const int low = packed ? rng.between_int(1, std::max(1, n / 2)) : 1;
+    const int high = packed ? low + 1 : rng.between_int(1, n + 1);
     std::vector<int> requirements(static_cast<std::size_t>(n));
     for (int& value : requirements)
-        value = rng.chance(1, 12) ? rng.between_int(n + 1, INT_MAX) : rng.between_int(1, spread);
+        value = rng.chance(1, 12) ? rng.between_int(n + 1, INT_MAX) : rng.between_int(low, high);
     return requirements;
 }
 

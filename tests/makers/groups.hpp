@@ -9,8 +9,8 @@
 // The test text: n, the requirements, q, then the group counts, one line each.
 std::string groups_input(const std::vector<int>& requirements, const std::vector<int>& queries);
 
-// n requirements: most from 1 up to a spread drawn per call (small ones meet often, so
-// groups close), about one in twelve above n, up to 2147483647.
+// n requirements: most from 1 up to a spread drawn per call, or (one call in three) on
+// two neighbouring values; about one in twelve above n, up to 2147483647.
 std::vector<int> random_requirements(Rng& rng, int n);
 
 // Random requirements; every k from 1 to n once in random order, then q more drawn

@@ -15,14 +15,14 @@ int k;
 // The most groups the trial list (replaced_count ones, then the n - replaced_count
 // smallest requirements) splits into with everybody satisfied, NEG_INF when none.
 int check(int replaced_count) {
-    std::vector<int> b;
-    for (int i = 0; i < replaced_count; ++i) b.push_back(1);
-    for (int i = 0; i < n - replaced_count; ++i) b.push_back(a[i]);
+    std::vector<int> trial_values;
+    for (int i = 0; i < replaced_count; ++i) trial_values.push_back(1);
+    for (int i = 0; i < n - replaced_count; ++i) trial_values.push_back(a[i]);
     const int NEG_INF = -1000000228;
     std::vector<int> t(n + 1, NEG_INF);
     t[0] = 0;
     for (int i = 1; i <= n; ++i) {
-        const int x = b[i - 1];
+        const int x = trial_values[i - 1];
         if (x <= i) t[i] = std::max(t[i], t[i - x] + 1);
         if (i != n) t[i] = std::max(t[i], t[i - 1]);
     }

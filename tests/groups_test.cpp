@@ -1,0 +1,340 @@
+// Groups: every program's answers to the same inputs as one case table (one column per
+// program), the refusals, and stress runs on random small tests against a brute force
+// over every split: the exact programs agree with it, and each wrong or partial program
+// is caught somewhere while staying on its side of the true answers where it should.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cases.hpp"
+#include "groups.hpp"
+#include "process.hpp"
+#include "rng.hpp"
+#include "stress.hpp"
+
+namespace {
+
+const std::vector<std::string> linear = {"morvane_main", "morvane_full_error", "korrin_bug1"};
+const std::vector<std::string> searches = {"morvane_nqlog", "morvane_nqlog_greedy", "korrin_nqlog"};
+const std::vector<std::string> partial = {"morvane_dp_nnklog", "morvane_k2", "morvane_c12"};
+const std::vector<std::string> exact = {"morvane_main", "morvane_nqlog", "korrin_nqlog", "morvane_dp_nnklog"};
+
+// Inputs shared by the columns.
+const std::string two_three_three = "3\n2 3 3\n3\n1 2 3\n";
+const std::string two_three = "2\n2 3\n2\n1 2\n";
+const std::string one_three_one = "3\n1 3 1\n3\n1 2 3\n";
+const std::string three_ones_and_a_three = "4\n1 1 1 3\n4\n1 2 3 4\n";
+const std::string five_threes = "5\n3 3 3 3 3\n5\n1 2 3 4 5\n";
+const std::string all_ones = "4\n1 1 1 1\n4\n1 2 3 4\n";
+const std::string all_above_n = "3\n4 5 9\n3\n1 2 3\n";
+const std::string single_one = "1\n1\n1\n1\n";
+const std::string single_two = "1\n2\n1\n1\n";
+const std::string no_queries = "3\n2 3 3\n0\n";
+const std::string largest_requirement = "2\n2147483647 1\n2\n1 2\n";
+const std::string any_white_space = "3\t2\n3  3\r\n3\n\n1\t2 3";
+const std::string five_threes_k2 = "5\n3 3 3 3 3\n1\n2\n";
+const std::string three_ones_four_threes = "7\n1 1 1 3 3 3 3\n1\n4\n";
+const std::string six_mixed = "6\n4 3 3 5 4 3\n1\n2\n";
+const std::string two_three_three_k2 = "3\n2 3 3\n1\n2\n";
+const std::string three_twos = "3\n2 2 2\n1\n1\n";
+const std::string five_and_four_ones = "5\n5 1 1 1 1\n2\n1 2\n";
+const std::string one_and_three_threes = "4\n1 3 3 3\n4\n1 2 3 4\n";
+const std::string ones_and_twos = "6\n1 2 2 2 1 2\n6\n1 2 3 4 5 6\n";
+// Outside the contract.
+const std::string zero_and_above_n = "3\n1 1 5\n2\n0 4\n";
+const std::string one_zero_and_five = "1\n1\n2\n0 5\n";
+const std::string negative_query = "3\n2 3 3\n2\n1 -1\n";
+const std::string n_zero = "0\n0\n";
+const std::string n_negative = "-1\n";
+const std::string n_too_large = "2147483647\n";
+const std::string requirement_zero = "2\n1 0\n1\n1\n";
+const std::string requirement_negative = "2\n-5 1\n1\n1\n";
+const std::string query_int_max = "2\n1 1\n1\n2147483647\n";
+
+const std::string query_outside = "k must lie in 0..n";
+const std::string bad_n = "n must be from 1 to 2147483646";
+const std::string bad_requirement = "every requirement must be at least 1";
+const std::string bad_dp_query = "k must be from 0 to 2147483646";
+
+// One input, one expected output per column (or one for every column): the answers
+// separated by spaces, and "!message" at the end when the program then refuses with
+// that message.
+struct Row {
+    std::string name;
+    std::string input;
+    std::vector<std::string> outputs;
+};
+
+Case expected_case(const std::string& name, const std::string& program, const std::string& input,
+                   const std::string& shown) {
+    const std::size_t bang = shown.find('!');
+    std::istringstream answers(shown.substr(0, bang));
+    std::string output;
+    for (std::string answer; answers >> answer;) output += answer + "\n";
+    Case example{.name = name, .programs = {program}, .input = input, .output = output};
+    if (bang != std::string::npos) {
+        example.refused = true;
+        example.message = shown.substr(bang + 1);
+    }
+    return example;
+}
+
+void add_rows(std::vector<Case>& table, const std::vector<std::string>& columns, const std::vector<Row>& rows) {
+    for (const Row& row : rows)
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            table.push_back(
+                expected_case(row.name, columns[i], row.input, row.outputs.size() == 1 ? row.outputs[0] : row.outputs.at(i)));
+}
+
+// Refused by every program but morvane_c12, which stores no list.
+const std::vector<Row> bad_n_rows = {
+    {"n_zero", n_zero, {"!" + bad_n}},
+    {"n_negative", n_negative, {"!" + bad_n}},
+    {"n_too_large", n_too_large, {"!" + bad_n}},
+};
+// Refused by the programs whose tables are indexed by a length minus a requirement.
+const std::vector<Row> bad_requirement_rows = {
+    {"requirement_zero", requirement_zero, {"!" + bad_requirement}},
+    {"requirement_negative", requirement_negative, {"!" + bad_requirement}},
+};
+
+const std::vector<Case>& groups_cases() {
+    static const std::vector<Case> table = [] {
+        std::vector<Case> t;
+        add_rows(t, linear,
+                 {
+                     {"two_three_three", two_three_three, {"3 1 0", "3 0 0", "3 1 0"}},
+                     {"two_three", two_three, {"1 0", "0 0", "1 0"}},
+                     {"one_three_one", one_three_one, {"3 2 2", "3 2 2", "3 3 2"}},
+                     {"three_ones_and_a_three", three_ones_and_a_three, {"4 4 3 3", "4 4 3 3", "4 4 4 3"}},
+                     {"five_threes", five_threes, {"5 4 3 0 0", "5 4 3 0 0", "5 4 3 0 0"}},
+                     {"all_ones", all_ones, {"4 4 4 4", "4 4 4 4", "4 4 4 4"}},
+                     {"all_above_n", all_above_n, {"0 0 0", "0 0 0", "0 0 0"}},
+                     {"single_one", single_one, {"1", "1", "1"}},
+                     {"single_two", single_two, {"0", "0", "0"}},
+                     {"no_queries", no_queries, {"", "", ""}},
+                     {"largest_requirement", largest_requirement, {"1 1", "1 1", "1 1"}},
+                     {"any_white_space", any_white_space, {"3 1 0", "3 0 0", "3 1 0"}},
+                     {"five_threes_k2", five_threes_k2, {"4", "4", "4"}},
+                     {"three_ones_four_threes", three_ones_four_threes, {"7", "7", "7"}},
+                     {"six_mixed", six_mixed, {"5", "5", "5"}},
+                     {"two_three_three_k2", two_three_three_k2, {"1", "0", "1"}},
+                     {"three_twos", three_twos, {"3", "3", "3"}},
+                     {"five_and_four_ones", five_and_four_ones, {"5 4", "5 4", "5 5"}},
+                     {"one_and_three_threes", one_and_three_threes, {"4 4 1 1", "4 4 1 1", "4 4 1 1"}},
+                     {"ones_and_twos", ones_and_twos, {"6 6 6 6 4 2", "6 6 6 6 4 2", "6 6 6 6 4 2"}},
+                     // k = 0 reads the answer for k = 1; k = 4 would read past the table.
+                     {"zero_and_above_n", zero_and_above_n, {"2 !" + query_outside, "2 !" + query_outside, "2 !" + query_outside}},
+                     {"one_zero_and_five", one_zero_and_five, {"1 !" + query_outside, "1 !" + query_outside, "1 !" + query_outside}},
+                     {"negative_query", negative_query, {"3 !" + query_outside, "3 !" + query_outside, "3 !" + query_outside}},
+                 });
+        // No query reads a table by its value: k above n fails every test; k = 0 passes
+        // every test of morvane_nqlog and morvane_nqlog_greedy, and every one of
+        // korrin_nqlog's whose largest trial value is at most n.
+        add_rows(t, searches,
+                 {
+                     {"two_three_three", two_three_three, {"3 1 0", "3 1 0", "3 1 0"}},
+                     {"two_three", two_three, {"1 0", "1 0", "1 0"}},
+                     {"one_three_one", one_three_one, {"3 2 2", "3 2 2", "3 2 2"}},
+                     {"three_ones_and_a_three", three_ones_and_a_three, {"4 4 3 3", "4 4 3 3", "4 4 3 3"}},
+                     {"five_threes", five_threes, {"5 4 3 0 0", "5 3 3 0 0", "5 4 3 0 0"}},
+                     {"all_ones", all_ones, {"4 4 4 4", "4 4 4 4", "4 4 4 4"}},
+                     {"all_above_n", all_above_n, {"0 0 0", "0 0 0", "0 0 0"}},
+                     {"single_one", single_one, {"1", "1", "1"}},
+                     {"single_two", single_two, {"0", "0", "0"}},
+                     {"no_queries", no_queries, {"", "", ""}},
+                     {"largest_requirement", largest_requirement, {"1 1", "1 1", "1 1"}},
+                     {"any_white_space", any_white_space, {"3 1 0", "3 1 0", "3 1 0"}},
+                     {"five_threes_k2", five_threes_k2, {"4", "3", "4"}},
+                     {"three_ones_four_threes", three_ones_four_threes, {"7", "6", "7"}},
+                     {"six_mixed", six_mixed, {"5", "4", "5"}},
+                     {"two_three_three_k2", two_three_three_k2, {"1", "1", "1"}},
+                     {"three_twos", three_twos, {"3", "3", "3"}},
+                     {"five_and_four_ones", five_and_four_ones, {"5 4", "5 4", "5 4"}},
+                     {"one_and_three_threes", one_and_three_threes, {"4 4 1 1", "4 4 1 1", "4 4 1 1"}},
+                     {"ones_and_twos", ones_and_twos, {"6 6 6 6 4 2", "6 6 6 6 4 2", "6 6 6 6 4 2"}},
+                     {"zero_and_above_n", zero_and_above_n, {"3 0", "3 0", "2 0"}},
+                     {"one_zero_and_five", one_zero_and_five, {"1 0", "1 0", "1 0"}},
+                 });
+        // morvane_k2 writes its one line whatever the queries; morvane_dp_nnklog's rows
+        // above n hold UNREACHED plus the count of requirements not above n; morvane_c12's
+        // formula goes negative for k above n.
+        add_rows(t, partial,
+                 {
+                     {"two_three_three", two_three_three, {"3 1 0", "1", "3 2 0"}},
+                     {"two_three", two_three, {"1 0", "0", "2 0"}},
+                     {"one_three_one", one_three_one, {"3 2 2", "2", "3 3 2"}},
+                     {"three_ones_and_a_three", three_ones_and_a_three, {"4 4 3 3", "4", "4 4 4 3"}},
+                     {"five_threes", five_threes, {"5 4 3 0 0", "4", "5 5 4 2 0"}},
+                     {"all_ones", all_ones, {"4 4 4 4", "4", "4 4 4 4"}},
+                     {"all_above_n", all_above_n, {"0 0 0", "0", "3 2 0"}},
+                     {"single_one", single_one, {"1", "0", "1"}},
+                     {"single_two", single_two, {"0", "0", "0"}},
+                     {"no_queries", no_queries, {"", "1", ""}},
+                     {"largest_requirement", largest_requirement, {"1 1", "1", "2 1"}},
+                     {"any_white_space", any_white_space, {"3 1 0", "1", "3 2 0"}},
+                     {"five_threes_k2", five_threes_k2, {"4", "4", "5"}},
+                     {"three_ones_four_threes", three_ones_four_threes, {"7", "7", "7"}},
+                     {"six_mixed", six_mixed, {"5", "5", "6"}},
+                     {"two_three_three_k2", two_three_three_k2, {"1", "1", "2"}},
+                     {"three_twos", three_twos, {"3", "2", "3"}},
+                     {"five_and_four_ones", five_and_four_ones, {"5 4", "4", "5 5"}},
+                     {"one_and_three_threes", one_and_three_threes, {"4 4 1 1", "4", "4 4 3 1"}},
+                     {"ones_and_twos", ones_and_twos, {"6 6 6 6 4 2", "6", "6 6 6 6 4 2"}},
+                     {"zero_and_above_n", zero_and_above_n, {"-1000000007 -1000000005", "2", "3 0"}},
+                     {"one_zero_and_five", one_zero_and_five, {"-1000000007 -1000000006", "0", "1 -7"}},
+                     // Read before any answer is written, so nothing reaches the output.
+                     {"negative_query", negative_query, {"!" + bad_dp_query, "1", "3 3"}},
+                     {"query_int_max", query_int_max, {"!" + bad_dp_query, "2", "8"}},
+                 });
+        add_rows(t, linear, bad_n_rows);
+        add_rows(t, searches, bad_n_rows);
+        add_rows(t, {"morvane_dp_nnklog", "morvane_k2"}, bad_n_rows);
+        add_rows(t, linear, bad_requirement_rows);
+        add_rows(t, searches, bad_requirement_rows);
+        // No list to index: n of 0 or less reads no requirement and gives the formula.
+        add_rows(t, {"morvane_c12"},
+                 {
+                     {"n_zero_with_queries", "0\n2\n0 1\n", {"0 -2"}},
+                     {"n_negative_with_queries", "-3\n1\n2\n", {"-4"}},
+                     // 1 + 2 (0 - (2147483647 - 1)) wraps to 5.
+                     {"wrapped_formula", "1\n1\n2\n2147483647 -2147483648\n", {"5 1"}},
+                 });
+        return t;
+    }();
+    return table;
+}
+
+CASE_TABLE_TEST(GroupsCases, groups_cases());
+
+// Random small tests, each asking every k from 1 to n, with their true answers.
+struct Suite {
+    std::vector<std::string> inputs;
+    std::vector<std::string> answers;
+};
+
+const Suite& small_suite() {
+    static const Suite suite = [] {
+        Rng rng(20260501);
+        Suite s;
+        for (int i = 0; i < 60; ++i) {
+            s.inputs.push_back(random_groups_test(rng, rng.between_int(1, 8), rng.between_int(0, 3)));
+            s.answers.push_back(groups_brute_force(s.inputs.back()));
+        }
+        return s;
+    }();
+    return suite;
+}
+
+std::string suite_answer(const std::string& input) {
+    const Suite& suite = small_suite();
+    for (std::size_t i = 0; i < suite.inputs.size(); ++i)
+        if (suite.inputs[i] == input) return suite.answers[i];
+    return groups_brute_force(input);
+}
+
+std::vector<long long> numbers(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<long long> values;
+    for (long long v; in >> v;) values.push_back(v);
+    return values;
+}
+
+// Success when `program` runs cleanly on every input of the suite and each of its
+// answers lies on the stated side of the true one (or equals it).
+enum class Side { at_most, at_least };
+
+testing::AssertionResult stays_on_side(const std::string& program, Side side) {
+    const Suite& suite = small_suite();
+    for (std::size_t i = 0; i < suite.inputs.size(); ++i) {
+        const RunResult result = run_program(program, suite.inputs[i], {}, 300, no_leak_check_env());
+        if (!result.exited_ok() || !result.err.empty())
+            return testing::AssertionFailure() << program << " ended with " << result.describe() << ":\n" << result.err;
+        const std::vector<long long> got = numbers(result.out), want = numbers(suite.answers[i]);
+        if (got.size() != want.size())
+            return testing::AssertionFailure() << program << " wrote " << got.size() << " answers for " << want.size()
+                                               << " queries on:\n" << suite.inputs[i];
+        for (std::size_t j = 0; j < got.size(); ++j)
+            if (side == Side::at_most ? got[j] > want[j] : got[j] < want[j])
+                return testing::AssertionFailure()
+                       << program << " answers " << got[j] << " for query " << j + 1 << " where the true answer is "
+                       << want[j] << ", on:\n" << suite.inputs[i];
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST(GroupsStress, ExactProgramsMatchEverySplit) {
+    EXPECT_TRUE(all_agree("groups_small", small_suite().inputs, exact, suite_answer));
+}
+
+TEST(GroupsStress, FullErrorNeverAboveAndCaught) {
+    EXPECT_TRUE(stays_on_side("morvane_full_error", Side::at_most));
+    EXPECT_TRUE(caught_somewhere(small_suite().inputs, "morvane_full_error", suite_answer));
+}
+
+TEST(GroupsStress, Bug1NeverBelowAndCaught) {
+    EXPECT_TRUE(stays_on_side("korrin_bug1", Side::at_least));
+    EXPECT_TRUE(caught_somewhere(small_suite().inputs, "korrin_bug1", suite_answer));
+}
+
+TEST(GroupsStress, GreedyNeverAboveAndCaught) {
+    EXPECT_TRUE(stays_on_side("morvane_nqlog_greedy", Side::at_most));
+    EXPECT_TRUE(caught_somewhere(small_suite().inputs, "morvane_nqlog_greedy", suite_answer));
+}
+
+// Larger n, beyond the brute force: the other exact programs against the reference.
+TEST(GroupsStress, ExactProgramsMatchReferenceOnLargerTests) {
+    Rng rng(20260502);
+    std::vector<std::string> inputs;
+    for (int i = 0; i < 15; ++i) inputs.push_back(random_groups_test(rng, rng.between_int(9, 60), 20));
+    EXPECT_TRUE(all_agree("groups_larger", inputs, {"morvane_nqlog", "korrin_nqlog", "morvane_dp_nnklog"},
+                          program_oracle("morvane_main")));
+    // A thousand people: too many for the exact table.
+    std::vector<std::string> large;
+    for (int i = 0; i < 2; ++i) {
+        std::vector<int> queries;
+        for (int j = 0; j < 60; ++j) queries.push_back(rng.between_int(1, 1000));
+        large.push_back(groups_input(random_requirements(rng, 1000), queries));
+    }
+    EXPECT_TRUE(all_agree("groups_large", large, {"morvane_nqlog", "korrin_nqlog"}, program_oracle("morvane_main")));
+}
+
+// One query, k = 2, on n >= 2: morvane_k2 is the reference there, and caught on the
+// suite, whose tests ask several k.
+TEST(GroupsStress, K2AgreesOnTheSingleQueryTwo) {
+    Rng rng(20260503);
+    std::vector<std::string> inputs;
+    for (int i = 0; i < 40; ++i) {
+        const int n = rng.between_int(2, 8);
+        inputs.push_back(groups_input(random_requirements(rng, n), {2}));
+    }
+    EXPECT_TRUE(all_agree("groups_k2", inputs, {"morvane_k2"}, groups_brute_force));
+    EXPECT_TRUE(caught_somewhere(small_suite().inputs, "morvane_k2", suite_answer));
+}
+
+// Requirements of 1 and 2 only: morvane_c12 is exact; with larger ones it is never
+// below and caught.
+TEST(GroupsStress, C12ExactForOnesAndTwos) {
+    Rng rng(20260504);
+    std::vector<std::string> inputs;
+    for (int i = 0; i < 40; ++i) {
+        const int n = rng.between_int(1, 8);
+        const int twos_in_8 = rng.between_int(0, 8);
+        std::vector<int> requirements;
+        for (int p = 0; p < n; ++p) requirements.push_back(rng.chance(static_cast<std::uint64_t>(twos_in_8), 8) ? 2 : 1);
+        std::vector<int> queries;
+        for (int k = 1; k <= n; ++k) queries.push_back(k);
+        inputs.push_back(groups_input(requirements, queries));
+    }
+    EXPECT_TRUE(all_agree("groups_c12", inputs, {"morvane_c12"}, groups_brute_force));
+}
+
+TEST(GroupsStress, C12NeverBelowAndCaught) {
+    EXPECT_TRUE(stays_on_side("morvane_c12", Side::at_least));
+    EXPECT_TRUE(caught_somewhere(small_suite().inputs, "morvane_c12", suite_answer));
+}
+
+}  // namespace

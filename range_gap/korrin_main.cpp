@@ -57,7 +57,7 @@ void solve() {
         // block, whose block-relative values fall outside kek.
         std::vector<char> seen(static_cast<std::size_t>(n0) + 1);
         for (int i = 0; i < n0; ++i) {
-            int value;
+            int value = 0;  // stays 0 when the input ends early, and is refused
             std::cin >> value;
             if (value < 1 || value > n0 || seen[value]) refuse("the values must be a permutation of 1..n");
             seen[value] = 1;
@@ -69,7 +69,7 @@ void solve() {
         ++n;
     }
     for (int i = 0; i < q; ++i) {
-        int l, r;
+        int l = 0, r = 0;
         std::cin >> l >> r;
         if (l < 1 || l > n0 || r < 1 || r > n0) refuse("every query end must lie in 1..n");
         posts[i] = {l - 1, r - 1};

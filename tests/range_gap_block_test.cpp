@@ -160,6 +160,13 @@ const std::vector<Case>& block_cases() {
              .output = "",
              .refused = true,
              .message = "every query end must lie in 1..n"},
+            // The missing query must not be answered with the one read before it.
+            {.name = "fewer_queries_than_q",
+             .programs = block_programs,
+             .input = "5 2\n2 4 1 5 3\n1 3\n",
+             .output = "",
+             .refused = true,
+             .message = "every query end must lie in 1..n"},
             {.name = "left_end_zero",
              .programs = block_programs,
              .input = "3 1\n1 2 3\n0 2\n",

@@ -30,7 +30,7 @@ int main() {
     std::cin.tie(nullptr);
     std::ios::sync_with_stdio(false);
 
-    int n, q;
+    int n = 0, q = 0;  // stay 0 when the input ends early
     std::cin >> n >> q;
     if (n < 1 || n > 400005) refuse("n must be from 1 to 400005");
     if (q < 0 || q > 1000010) refuse("q must be from 0 to 1000010");
@@ -45,7 +45,7 @@ int main() {
     std::map<std::pair<int, int>, int> memo;
     std::vector<std::vector<std::pair<int, int>>> queriesByLeft(n);
     for (int i = 0; i < q; ++i) {
-        int l, r;
+        int l = 0, r = 0;  // stay 0, and are refused, when the input ends early
         std::cin >> l >> r;
         // l > r is answered as an empty range, but every end must index the array.
         if (l < 1 || l > n || r < 1 || r > n) refuse("every query end must lie in 1..n");

@@ -8,7 +8,7 @@
 #include "skeleton.hpp"
 
 void solve() {
-    int n, q;
+    int n = 0, q = 0;  // stay 0 when the input ends early
     std::cin >> n >> q;
     if (n < 0) {
         std::cerr << "korrin_n2log: n must not be negative\n";
@@ -18,7 +18,7 @@ void solve() {
     for (int& value : a) std::cin >> value;
     for (int i = 0; i < q; ++i) {
         std::vector<int> copy = a;
-        int l, r;
+        int l = 0, r = 0;  // stay 0, and are refused, when the input ends early
         std::cin >> l >> r;
         // Ends outside 1..n (or l > r) would sort outside the copy.
         if (l < 1 || r > n || l > r) {

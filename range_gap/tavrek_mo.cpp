@@ -24,7 +24,7 @@ namespace {
 }  // namespace
 
 void solve() {
-    int n, q;
+    int n = 0, q = 0;  // stay 0 when the input ends early
     std::cin >> n >> q;
     // The trees have n + 1 cells.
     if (n < 0 || n == INT_MAX) refuse("n must be from 0 to 2147483646");

@@ -6,7 +6,7 @@
 #include <string>
 
 int main() {
-    int n;
+    int n = 0;
     std::string s, t;
     std::cin >> n >> s >> t;
     // Positions 0 to n - 1 must exist in both words.

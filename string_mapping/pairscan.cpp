@@ -15,7 +15,7 @@ bool first_differing(const std::string& s, const std::string& t, int i) {
 }
 
 void solve() {
-    int n;
+    int n = 0;
     std::string s, t;
     std::cin >> n >> s >> t;
     if (n <= 0) {

@@ -39,6 +39,12 @@ const std::vector<Case>& range_gap_cases() {
          .output = "1\n",
          .refused = true,
          .message = "1 <= l <= r <= n"},
+        {.name = "fewer_queries_than_q",
+         .programs = {"korrin_n2log"},
+         .input = "3 2\n1 2 3\n1 2\n",
+         .output = "1\n",
+         .refused = true,
+         .message = "1 <= l <= r <= n"},
     };
     return table;
 }

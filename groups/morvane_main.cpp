@@ -1,36 +1,6 @@
 // Groups, the reference: one pass over the sorted requirements records, for each count i
 // of smallest people all satisfied, the number of groups that way uses; a suffix maximum
 // over the group counts then answers every k. O(n log n + q) time, three lists of n ints.
-#include <algorithm>
-#include <iostream>
-#include <vector>
+#include "single_pass.hpp"
 
-#include "groups_io.hpp"
-
-int main() {
-    open_streams("morvane_main");
-    const int n = read_people();
-    const std::vector<int> a = read_sorted_requirements(n);
-    require_positive(a);
-
-    const int UNREACHED = -1000000007;
-    std::vector<int> best_by_groups(n + 1, 0);
-    std::vector<int> max_groups(n + 1, UNREACHED);
-    max_groups[0] = 0;
-    for (int i = 1; i <= n; ++i) {
-        const int c = a[i - 1];
-        if (c <= i) {
-            // Positions i - c + 1..i close a group; the other n - i people stand alone.
-            max_groups[i] = max_groups[i - c] + 1;
-            const int g = n - i + max_groups[i];
-            best_by_groups[g] = std::max(best_by_groups[g], i);
-        } else if (c <= n) {
-            // The i smallest share one group padded to c members with others.
-            const int g = n - c + 1;
-            best_by_groups[g] = std::max(best_by_groups[g], i);
-        }
-        max_groups[i] = std::max(max_groups[i - 1], max_groups[i]);
-    }
-    answer_by_table(best_by_groups, n);
-    return 0;
-}
+int main() { return single_pass_main<true>("morvane_main"); }

@@ -8,7 +8,7 @@
 struct FenwickTree {
     std::vector<int> cells;
     int size;
-    int topPower;  // the largest p with 2^(p + 1) <= size, 0 for size 1
+    int topPower;  // floor(log2 size): the largest p with 2^p <= size, 0 for size 1
 
     explicit FenwickTree(int size) : cells(size), size(size), topPower(0) {
         while ((std::int64_t{2} << topPower) <= size) ++topPower;

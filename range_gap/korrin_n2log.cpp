@@ -1,6 +1,7 @@
 // Range minimum gap by sorting a fresh copy of the whole array per query.
 // O(q (n + m log m)) time for ranges of m values; memory two arrays of n ints.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <vector>
@@ -29,7 +30,10 @@ void solve() {
         --r;
         std::sort(copy.begin() + l, copy.begin() + r + 1);
         int best = n;  // stands only for l = r: every real gap is at most n - 1
-        for (int j = l; j <= r - 1; ++j) best = std::min(best, copy[j + 1] - copy[j]);
+        // The sorted difference is at least 0, but values beyond the contract can make it
+        // exceed int; taken in 64 bits, the minimum with best still fits.
+        for (int j = l; j <= r - 1; ++j)
+            best = static_cast<int>(std::min<std::int64_t>(best, std::int64_t{copy[j + 1]} - copy[j]));
         std::cout << best << '\n';
     }
 }

@@ -39,6 +39,11 @@ const std::vector<Case>& range_gap_cases() {
          .output = "1\n",
          .refused = true,
          .message = "1 <= l <= r <= n"},
+        // Beyond the contract: the gap between the extreme ints must not overflow.
+        {.name = "values_at_the_int_extremes",
+         .programs = {"korrin_n2log"},
+         .input = "2 1\n-2147483648 2147483647\n1 2\n",
+         .output = "2\n"},
         {.name = "fewer_queries_than_q",
          .programs = {"korrin_n2log"},
          .input = "3 2\n1 2 3\n1 2\n",

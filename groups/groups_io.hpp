@@ -35,11 +35,12 @@ inline void open_streams(const char* program) {
     start_refusals(program);
 }
 
-// n, with n + 1 table entries still indexable by a 32-bit integer.
-inline int read_people() {
+// n from `least` up, with n + 1 table entries still indexable by a 32-bit integer.
+inline int read_people(int least = 1) {
     int n = 0;
     std::cin >> n;
-    if (n < 1 || n == INT_MAX) refuse("n must be from 1 to 2147483646, got " + std::to_string(n));
+    if (n < least || n == INT_MAX)
+        refuse("n must be from " + std::to_string(least) + " to 2147483646, got " + std::to_string(n));
     return n;
 }
 

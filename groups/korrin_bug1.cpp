@@ -10,7 +10,7 @@
 
 void solve() {
     start_refusals("korrin_bug1");
-    const int n = read_people();
+    const int n = read_people(0);  // n = 0: one table entry, and no query but k = 0 reads it
     const std::vector<int> a = read_sorted_requirements(n);
     require_positive(a);
 

@@ -48,6 +48,7 @@ const std::string zero_and_above_n = "3\n1 1 5\n2\n0 4\n";
 const std::string one_zero_and_five = "1\n1\n2\n0 5\n";
 const std::string negative_query = "3\n2 3 3\n2\n1 -1\n";
 const std::string n_zero = "0\n0\n";
+const std::string n_zero_queries = "0\n2\n0 1\n";
 const std::string n_negative = "-1\n";
 const std::string n_too_large = "2147483647\n";
 const std::string requirement_zero = "2\n1 0\n1\n1\n";
@@ -56,6 +57,7 @@ const std::string query_int_max = "2\n1 1\n1\n2147483647\n";
 
 const std::string query_outside = "k must lie in 0..n";
 const std::string bad_n = "n must be from 1 to 2147483646";
+const std::string bad_n_linear = "n must be from 0 to 2147483646";
 const std::string bad_requirement = "every requirement must be at least 1";
 const std::string bad_dp_query = "k must be from 0 to 2147483646";
 
@@ -89,11 +91,18 @@ void add_rows(std::vector<Case>& table, const std::vector<std::string>& columns,
                 expected_case(row.name, columns[i], row.input, row.outputs.size() == 1 ? row.outputs[0] : row.outputs.at(i)));
 }
 
-// Refused by every program but morvane_c12, which stores no list.
+// Refused by the other programs but morvane_c12, which stores no list.
 const std::vector<Row> bad_n_rows = {
     {"n_zero", n_zero, {"!" + bad_n}},
     {"n_negative", n_negative, {"!" + bad_n}},
     {"n_too_large", n_too_large, {"!" + bad_n}},
+};
+// The single-pass programs take n = 0: their tables still have the entry for k = 0.
+const std::vector<Row> linear_n_rows = {
+    {"n_zero", n_zero, {""}},
+    {"n_zero_with_queries", n_zero_queries, {"0 !" + query_outside}},
+    {"n_negative", n_negative, {"!" + bad_n_linear}},
+    {"n_too_large", n_too_large, {"!" + bad_n_linear}},
 };
 // Refused by the programs whose tables are indexed by a length minus a requirement.
 const std::vector<Row> bad_requirement_rows = {
@@ -190,7 +199,7 @@ const std::vector<Case>& groups_cases() {
                      {"negative_query", negative_query, {"!" + bad_dp_query, "1", "3 3"}},
                      {"query_int_max", query_int_max, {"!" + bad_dp_query, "2", "8"}},
                  });
-        add_rows(t, linear, bad_n_rows);
+        add_rows(t, linear, linear_n_rows);
         add_rows(t, searches, bad_n_rows);
         add_rows(t, {"morvane_dp_nnklog", "morvane_k2"}, bad_n_rows);
         add_rows(t, linear, bad_requirement_rows);

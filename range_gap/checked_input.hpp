@@ -1,6 +1,6 @@
 // Reading a range-gap test with the checks that keep every index inside the arrays
-// sized from it: a refusal names the program, goes to standard error and ends the run
-// with status 1 before any answer is written.
+// sized from it. A refusal names the program, goes to standard error and ends the run
+// with status 1; the programs that read everything first refuse before any answer.
 #pragma once
 
 #include <cstdlib>

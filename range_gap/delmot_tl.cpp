@@ -3,11 +3,12 @@
 // that keeps, for every gap up to MAX_SCAN_GAP, the nearest right end of a pair with
 // that gap. Slow on purpose: the sweep probes 2 * MAX_SCAN_GAP values per position.
 #include <algorithm>
-#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <utility>
 #include <vector>
+
+#include "checked_input.hpp"
 
 constexpr int SHORT_LIMIT = 300;    // r - l above it (more than 301 positions) is long
 constexpr int MAX_SCAN_GAP = 1339;  // above (n - 1) / 301 for every n within the capacity
@@ -19,11 +20,6 @@ int nearest[MAX_SCAN_GAP + 1];
 
 namespace {
 
-[[noreturn]] void refuse(const char* message) {
-    std::cerr << "delmot_tl: " << message << '\n';
-    std::exit(1);
-}
-
 }  // namespace
 
 int main() {
@@ -32,11 +28,11 @@ int main() {
 
     int n = 0, q = 0;  // stay 0 when the input ends early
     std::cin >> n >> q;
-    if (n < 1 || n > 400005) refuse("n must be from 1 to 400005");
-    if (q < 0 || q > 1000010) refuse("q must be from 0 to 1000010");
+    if (n < 1 || n > 400005) refuse_input("delmot_tl", "n must be from 1 to 400005");
+    if (q < 0 || q > 1000010) refuse_input("delmot_tl", "q must be from 0 to 1000010");
     for (int i = 0; i < n; ++i) {
         std::cin >> a[i];
-        if (a[i] < 1 || a[i] > n) refuse("every value must lie in 1..n");
+        if (a[i] < 1 || a[i] > n) refuse_input("delmot_tl", "every value must lie in 1..n");
         a[i] -= 1;
     }
     for (int i = 0; i < n; ++i) pos[a[i]] = i;
@@ -48,7 +44,7 @@ int main() {
         int l = 0, r = 0;  // stay 0, and are refused, when the input ends early
         std::cin >> l >> r;
         // l > r is answered as an empty range, but every end must index the array.
-        if (l < 1 || l > n || r < 1 || r > n) refuse("every query end must lie in 1..n");
+        if (l < 1 || l > n || r < 1 || r > n) refuse_input("delmot_tl", "every query end must lie in 1..n");
         --l;
         --r;
         if (const auto found = memo.find({l, r}); found != memo.end()) {

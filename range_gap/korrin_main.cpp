@@ -6,13 +6,13 @@
 // O((N / 550) (1100000 + 550^2 + q)) time, N being n padded to a multiple of 550.
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <iostream>
 #include <numeric>
 #include <utility>
 #include <vector>
 
 #include "bitset.hpp"
+#include "checked_input.hpp"
 #include "skeleton.hpp"
 
 constexpr int BLOCK = 550;
@@ -38,17 +38,12 @@ bool cmp(std::pair<int, int> x, std::pair<int, int> y) {
 
 namespace {
 
-[[noreturn]] void refuse(const char* message) {
-    std::cerr << "korrin_main: " << message << '\n';
-    std::exit(1);
-}
-
 }  // namespace
 
 void solve() {
     std::cin >> n >> q;
-    if (n < 0 || n > CAPACITY) refuse("n must be from 0 to 1100000");
-    if (q < 0 || q > CAPACITY) refuse("q must be from 0 to 1100000");
+    if (n < 0 || n > CAPACITY) refuse_input("korrin_main", "n must be from 0 to 1100000");
+    if (q < 0 || q > CAPACITY) refuse_input("korrin_main", "q must be from 0 to 1100000");
     const int n0 = n;
     std::vector<int> a;
     a.reserve(static_cast<std::size_t>(n) + BLOCK);
@@ -59,7 +54,7 @@ void solve() {
         for (int i = 0; i < n0; ++i) {
             int value = 0;  // stays 0 when the input ends early, and is refused
             std::cin >> value;
-            if (value < 1 || value > n0 || seen[value]) refuse("the values must be a permutation of 1..n");
+            if (value < 1 || value > n0 || seen[value]) refuse_input("korrin_main", "the values must be a permutation of 1..n");
             seen[value] = 1;
             a.push_back(value);
         }
@@ -71,7 +66,7 @@ void solve() {
     for (int i = 0; i < q; ++i) {
         int l = 0, r = 0;
         std::cin >> l >> r;
-        if (l < 1 || l > n0 || r < 1 || r > n0) refuse("every query end must lie in 1..n");
+        if (l < 1 || l > n0 || r < 1 || r > n0) refuse_input("korrin_main", "every query end must lie in 1..n");
         posts[i] = {l - 1, r - 1};
     }
     for (int i = 0; i < q; ++i) {

@@ -4,12 +4,12 @@
 // O((n^2 / k + k q) log n) time.
 #include <algorithm>
 #include <cstddef>
-#include <cstdlib>
 #include <iostream>
 #include <iterator>
 #include <set>
 #include <vector>
 
+#include "checked_input.hpp"
 #include "skeleton.hpp"
 
 int k = 800;
@@ -29,17 +29,12 @@ namespace {
 // The padded n must still fit in an int.
 constexpr int max_n = 2147483647 / 800 * 800;
 
-[[noreturn]] void refuse(const char* message) {
-    std::cerr << "korrin_mo: " << message << '\n';
-    std::exit(1);
-}
-
 }  // namespace
 
 void solve() {
     std::cin >> n >> q;
-    if (n < 1 || n > max_n) refuse("n must be from 1 to 2147483200");
-    if (q < 0) refuse("q must not be negative");
+    if (n < 1 || n > max_n) refuse_input("korrin_mo", "n must be from 1 to 2147483200");
+    if (q < 0) refuse_input("korrin_mo", "q must not be negative");
     const int n0 = n;
     std::vector<int> a(n);
     a.reserve(static_cast<std::size_t>(n) + static_cast<std::size_t>(k));
@@ -48,7 +43,7 @@ void solve() {
         std::vector<char> seen(static_cast<std::size_t>(n) + 1);
         for (int i = 0; i < n0; ++i) {
             std::cin >> a[i];
-            if (a[i] < 1 || a[i] > n0 || seen[a[i]]) refuse("the values must be a permutation of 1..n");
+            if (a[i] < 1 || a[i] > n0 || seen[a[i]]) refuse_input("korrin_mo", "the values must be a permutation of 1..n");
             seen[a[i]] = 1;
         }
     }
@@ -63,7 +58,7 @@ void solve() {
         std::cin >> queries[i][0] >> queries[i][1];
         // Only positions 1..n0 hold values; l > r would take out values never added.
         if (queries[i][0] < 1 || queries[i][1] > n0 || queries[i][0] > queries[i][1])
-            refuse("every query needs 1 <= l <= r <= n");
+            refuse_input("korrin_mo", "every query needs 1 <= l <= r <= n");
         queries[i][0] -= 1;
         queries[i][2] = i;
         queries[i][1] -= 1;

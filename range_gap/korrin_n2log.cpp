@@ -2,19 +2,17 @@
 // O(q (n + m log m)) time for ranges of m values; memory two arrays of n ints.
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <iostream>
+#include <string>
 #include <vector>
 
+#include "checked_input.hpp"
 #include "skeleton.hpp"
 
 void solve() {
     int n = 0, q = 0;  // stay 0 when the input ends early
     std::cin >> n >> q;
-    if (n < 0) {
-        std::cerr << "korrin_n2log: n must not be negative\n";
-        std::exit(1);
-    }
+    if (n < 0) refuse_input("korrin_n2log", "n must not be negative");
     std::vector<int> a(n);
     for (int& value : a) std::cin >> value;
     for (int i = 0; i < q; ++i) {
@@ -22,10 +20,8 @@ void solve() {
         int l = 0, r = 0;  // stay 0, and are refused, when the input ends early
         std::cin >> l >> r;
         // Ends outside 1..n (or l > r) would sort outside the copy.
-        if (l < 1 || r > n || l > r) {
-            std::cerr << "korrin_n2log: query " << i + 1 << " needs 1 <= l <= r <= n\n";
-            std::exit(1);
-        }
+        if (l < 1 || r > n || l > r)
+            refuse_input("korrin_n2log", "query " + std::to_string(i + 1) + " needs 1 <= l <= r <= n");
         --l;
         --r;
         std::sort(copy.begin() + l, copy.begin() + r + 1);

@@ -5,21 +5,16 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <cstdlib>
 #include <iostream>
 #include <numeric>
 #include <vector>
 
+#include "checked_input.hpp"
 #include "fenwick_tree.hpp"
 #include "hilbert_order.hpp"
 #include "skeleton.hpp"
 
 namespace {
-
-[[noreturn]] void refuse(const char* message) {
-    std::cerr << "tavrek_mo: " << message << '\n';
-    std::exit(1);
-}
 
 }  // namespace
 
@@ -27,20 +22,15 @@ void solve() {
     int n = 0, q = 0;  // stay 0 when the input ends early
     std::cin >> n >> q;
     // The trees have n + 1 cells.
-    if (n < 0 || n == INT_MAX) refuse("n must be from 0 to 2147483646");
-    if (q < 0) refuse("q must not be negative");
-    std::vector<int> a(n);
-    for (int& value : a) {
-        std::cin >> value;
-        if (value < 1 || value > n) refuse("every value must lie in 1..n");
-    }
+    if (n < 0 || n == INT_MAX) refuse_input("tavrek_mo", "n must be from 0 to 2147483646");
+    if (q < 0) refuse_input("tavrek_mo", "q must not be negative");
+    const std::vector<int> a = read_values("tavrek_mo", n);
     std::vector<int> lefts(q), rights(q);
     for (int i = 0; i < q; ++i) {
-        std::cin >> lefts[i] >> rights[i];
         // l > r would take out positions that never entered the window.
-        if (lefts[i] < 1 || rights[i] > n || lefts[i] > rights[i]) refuse("every query needs 1 <= l <= r <= n");
-        --lefts[i];
-        --rights[i];
+        const auto [l, r] = read_query("tavrek_mo", n);
+        lefts[i] = l - 1;
+        rights[i] = r - 1;
     }
 
     std::vector<std::int64_t> keys(q);

@@ -68,11 +68,6 @@ struct Row {
     std::vector<std::string> outputs;
 };
 
-Case refusal(std::string name, std::vector<std::string> programs, std::string input, std::string message) {
-    return {.name = std::move(name), .programs = std::move(programs), .input = std::move(input), .output = "",
-            .refused = true, .message = std::move(message)};
-}
-
 const std::vector<Case>& equal_mex_cases() {
     static const std::vector<Case> table = [] {
         std::vector<Case> cases;

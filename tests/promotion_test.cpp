@@ -20,15 +20,6 @@ const std::vector<std::string> scans = {"korrin_n", "tavrek_n2"};
 const std::vector<std::string> scans_and_closed_form = {"korrin_n", "tavrek_n2", "korrin_int"};
 const std::vector<std::string> every_program = {"korrin_n", "tavrek_n2", "korrin_int", "korrin_ab"};
 
-Case refusal(std::string name, std::vector<std::string> programs, std::string input, std::string message) {
-    return {.name = std::move(name),
-            .programs = std::move(programs),
-            .input = std::move(input),
-            .output = "",
-            .refused = true,
-            .message = std::move(message)};
-}
-
 const std::vector<Case>& promotion_cases() {
     static const std::vector<Case> table = {
         // Valid input: the least cost.

@@ -2,8 +2,18 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 #include "process.hpp"
+
+Case refusal(std::string name, std::vector<std::string> programs, std::string input, std::string message) {
+    return {.name = std::move(name),
+            .programs = std::move(programs),
+            .input = std::move(input),
+            .output = "",
+            .refused = true,
+            .message = std::move(message)};
+}
 
 namespace {
 

@@ -17,6 +17,9 @@ struct Case {
     std::string message = {};           // when refused: text that stderr must contain
 };
 
+// A case whose programs must refuse `input`: no output, a non-zero exit, `message` on stderr.
+Case refusal(std::string name, std::vector<std::string> programs, std::string input, std::string message);
+
 struct CaseRun {
     const Case* example;
     std::string program;

@@ -4,6 +4,9 @@
 # solve), or own_main (the program's source has its own main).
 function(add_solution name shape)
   add_executable(${name} ${name}.cpp)
+  # The checked input/output layer names the program in its messages.
+  target_compile_definitions(${name} PRIVATE PROGRAM_NAME="${name}")
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/skeleton)
   if(shape STREQUAL "fast_io_entry" OR shape STREQUAL "untied_entry")
     target_link_libraries(${name} PRIVATE ${shape})
   elseif(NOT shape STREQUAL "own_main")

@@ -2,12 +2,13 @@
 // negative) and a - 1, never the cost; n and m are read and not used.
 #include <iostream>
 
+#include "checked_io.hpp"
 #include "promotion.hpp"
 
 int main() {
-    int a, b, n, m;
-    std::cin >> a >> b >> n >> m;
-    if (!std::cin) refuse("korrin_ab", "expected four integers a b n m, each within 32 bits");
+    const int a = read<int>({"a"}), b = read<int>({"b"});
+    read<int>({"n"});
+    read<int>({"m"});
     const int difference = wrap_sub(a, b);
     std::cout << (difference >= 0 ? difference : 0) << " " << wrap_sub(a, 1) << std::endl;
     return 0;

@@ -5,24 +5,22 @@
 #include <climits>
 #include <iostream>
 
+#include "checked_io.hpp"
 #include "promotion.hpp"
 #include "skeleton.hpp"
 
 void solve() {
-    int a, b;
-    std::cin >> a >> b;
-    int n, m;
-    std::cin >> n >> m;
-    if (!std::cin) refuse("korrin_int", "expected four integers a b n m, each within 32 bits");
+    const int a = read<int>({"a"}), b = read<int>({"b"});
+    const int n = read<int>({"n"}), m = read<int>({"m"});
     const int cheaper_price = b <= a ? b : a;
     const int group = wrap_add(m, 1);
     int answer;
     if (wrap_mul(m, a) >= wrap_mul(group, cheaper_price)) {
         answer = wrap_mul(cheaper_price, n);
     } else {
-        if (group == 0) refuse("korrin_int", "m = -1: n would be divided by m + 1 = 0 (the offer needs m >= 1)");
+        if (group == 0) refuse("m = -1: n would be divided by m + 1 = 0 (the offer needs m >= 1)");
         if (group == -1 && n == INT_MIN)
-            refuse("korrin_int", "n = -2147483648 with m = -2: n / (m + 1) does not fit in 32 bits");
+            refuse("n = -2147483648 with m = -2: n / (m + 1) does not fit in 32 bits");
         const int q = n / group, r = n % group;
         answer = wrap_add(wrap_mul(wrap_mul(q, m), a), wrap_mul(r, cheaper_price));
     }

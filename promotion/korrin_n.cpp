@@ -2,18 +2,16 @@
 // units yield p + p / m, the rest of the n units is bought at b. O(n) time, no memory.
 #include <iostream>
 
+#include "checked_io.hpp"
 #include "promotion.hpp"
 #include "skeleton.hpp"
 
 void solve() {
-    long long a, b;
-    std::cin >> a >> b;
-    long long n, m;
-    std::cin >> n >> m;
-    if (!std::cin) refuse("korrin_n", "expected four integers a b n m, each within 64 bits");
+    const long long a = read<long long>({"a"}), b = read<long long>({"b"});
+    const long long n = read<long long>({"n"}), m = read<long long>({"m"});
     long long best_cost = 1000000000000000000;  // what n < 0 prints
     if (n >= 0) {
-        if (m == 0) refuse("korrin_n", "m = 0: the scan divides by m (the offer needs m >= 1)");
+        if (m == 0) refuse("m = 0: the scan divides by m (the offer needs m >= 1)");
         long long offer_sum = 0;  // paid_on_offer * a
         for (long long paid_on_offer = 0;; ++paid_on_offer) {
             long long rest = wrap_sub(n, wrap_add(paid_on_offer, paid_on_offer / m));

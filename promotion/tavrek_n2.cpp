@@ -3,18 +3,18 @@
 // n - u are bought at b. O(n) time, no memory.
 #include <iostream>
 
+#include "checked_io.hpp"
 #include "promotion.hpp"
 #include "skeleton.hpp"
 
 void solve() {
-    long long a, b, n, m;
-    std::cin >> a >> b >> n >> m;
-    if (!std::cin) refuse("tavrek_n2", "expected four integers a b n m, each within 64 bits");
+    const long long a = read<long long>({"a"}), b = read<long long>({"b"});
+    const long long n = read<long long>({"n"}), m = read<long long>({"m"});
     long long best_cost = 2000000000000000000;  // what n < 0 prints
     if (n >= 0) {
         // Wraps to -2^63 at m = 2^63 - 1, which still gives q = 0 and r = u.
         const long long group = wrap_add(m, 1LL);
-        if (group == 0) refuse("tavrek_n2", "m = -1: the scan divides by m + 1 (the offer needs m >= 1)");
+        if (group == 0) refuse("m = -1: the scan divides by m + 1 (the offer needs m >= 1)");
         const long long elsewhere_all = wrap_mul(b, n);
         long long elsewhere_taken = 0;  // offer_units * b
         for (long long offer_units = 0;; ++offer_units) {

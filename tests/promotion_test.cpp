@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cases.hpp"
+#include "process.hpp"
 #include "rng.hpp"
 #include "stress.hpp"
 
@@ -18,7 +19,6 @@ namespace {
 
 const std::vector<std::string> scans = {"korrin_n", "tavrek_n2"};
 const std::vector<std::string> scans_and_closed_form = {"korrin_n", "tavrek_n2", "korrin_int"};
-const std::vector<std::string> every_program = {"korrin_n", "tavrek_n2", "korrin_int", "korrin_ab"};
 
 const std::vector<Case>& promotion_cases() {
     static const std::vector<Case> table = {
@@ -97,19 +97,41 @@ const std::vector<Case>& promotion_cases() {
          .output = "0 2147483646\n"},
         {.name = "stub_wrapped_decrement", .programs = {"korrin_ab"}, .input = "-2147483648 0 0 0\n", .output = "0 2147483647\n"},
 
-        // Refused: a division by zero, a quotient beyond 32 bits, unreadable input.
+        // Refused: a division by zero, a quotient beyond 32 bits.
         refusal("m_zero", {"korrin_n"}, "1 2 3 0\n", "m = 0"),
         refusal("m_minus_one", {"tavrek_n2", "korrin_int"}, "2 3 5 -1\n", "m = -1"),
         refusal("quotient_beyond_32_bits", {"korrin_int"}, "1 1 -2147483648 -2\n", "does not fit in 32 bits"),
-        refusal("three_numbers", every_program, "1 2 3\n", "expected four integers"),
-        refusal("not_a_number", every_program, "1 2 x 4\n", "expected four integers"),
-        refusal("beyond_64_bits", scans, "1 2 9223372036854775808 1\n", "within 64 bits"),
-        refusal("beyond_32_bits", {"korrin_int", "korrin_ab"}, "2147483648 1 1 1\n", "within 32 bits"),
     };
     return table;
 }
 
 CASE_TABLE_TEST(PromotionCases, promotion_cases());
+
+// Tests that cannot be read, on every program: refused before anything is written.
+const std::vector<Case>& unreadable_cases() {
+    static const std::vector<Case> table = [] {
+        std::vector<Case> t;
+        const Outcome beyond_32_bits{"", "a: the number does not fit in 32 bits"};
+        add_column_rows(t, programs_in("promotion"),
+                        {
+                            {"empty", "", {{"", "input ends before a"}}},
+                            {"cut_after_two_numbers", "3 10\n", {{"", "input ends before n"}}},
+                            {"cut_in_the_last_number", "3 10 10 -", {{"", "input ends before m"}}},
+                            {"text_for_a_number", "1 2 x 4\n", {{"", "n: expected a number, got 'x'"}}},
+                            {"beyond_64_bits", "1 2 9223372036854775808 1\n",
+                             {{"", "n: the number does not fit in"}}},
+                            {"below_64_bits", "-9223372036854775809 2 1 1\n", {{"", "a: the number does not fit in"}}},
+                            // Columns in declaration order: korrin_n, tavrek_n2, korrin_int, korrin_ab.
+                            {"beyond_32_bits",
+                             "2147483648 1 1 1\n",
+                             {{"1\n"}, {"1\n"}, beyond_32_bits, beyond_32_bits}},
+                        });
+        return t;
+    }();
+    return table;
+}
+
+CASE_TABLE_TEST(PromotionUnreadable, unreadable_cases());
 
 struct Offer {
     long long a, b, n, m;

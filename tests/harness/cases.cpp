@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <stdexcept>
 #include <utility>
 
 #include "process.hpp"
@@ -13,6 +14,24 @@ Case refusal(std::string name, std::vector<std::string> programs, std::string in
             .output = "",
             .refused = true,
             .message = std::move(message)};
+}
+
+void add_column_rows(std::vector<Case>& table, const std::vector<std::string>& columns,
+                     const std::vector<InputRow>& rows) {
+    for (const InputRow& row : rows) {
+        if (row.outcomes.size() != 1 && row.outcomes.size() != columns.size())
+            throw std::invalid_argument("row " + row.name + ": " + std::to_string(row.outcomes.size()) +
+                                        " outcomes for " + std::to_string(columns.size()) + " columns");
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const Outcome& outcome = row.outcomes.size() == 1 ? row.outcomes[0] : row.outcomes[i];
+            table.push_back({.name = row.name,
+                             .programs = {columns[i]},
+                             .input = row.input,
+                             .output = outcome.output,
+                             .refused = !outcome.refusal.empty(),
+                             .message = outcome.refusal});
+        }
+    }
 }
 
 namespace {
@@ -64,7 +83,7 @@ void check_case(const CaseRun& run) {
     EXPECT_FALSE(result.timed_out) << run.program << " did not end";
     EXPECT_EQ(result.signal, 0) << run.program << " was killed: " << result.describe() << "\nstderr:\n" << result.err;
     if (example.refused) {
-        EXPECT_NE(result.status, 0) << run.program << " should refuse this input";
+        EXPECT_EQ(result.status, 1) << run.program << " should refuse this input with status 1: " << result.describe();
         EXPECT_NE(result.err.find(example.message), std::string::npos)
             << run.program << " should say \"" << example.message << "\" on stderr; it said:\n" << result.err;
         EXPECT_FALSE(result.err.empty()) << run.program << " refused without a message";

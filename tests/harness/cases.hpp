@@ -13,12 +13,30 @@ struct Case {
     std::string input;
     std::string output;                 // whole standard output, byte for byte
     std::vector<std::string> args = {};
-    bool refused = false;               // expect a non-zero exit and a message on stderr
+    bool refused = false;               // expect exit status 1 and a message on stderr
     std::string message = {};           // when refused: text that stderr must contain
 };
 
-// A case whose programs must refuse `input`: no output, a non-zero exit, `message` on stderr.
+// A case whose programs must refuse `input`: no output, exit status 1, `message` on stderr.
 Case refusal(std::string name, std::vector<std::string> programs, std::string input, std::string message);
+
+// What one program does with one input: writes `output` (whole, byte for byte) and, when
+// `refusal` is not empty, then refuses with a message that contains it.
+struct Outcome {
+    std::string output;
+    std::string refusal = {};
+};
+
+// One input and its outcomes by column: a single outcome for every column, or one per column.
+struct InputRow {
+    std::string name;
+    std::string input;
+    std::vector<Outcome> outcomes;
+};
+
+// The cases of `rows` for the programs `columns`.
+void add_column_rows(std::vector<Case>& table, const std::vector<std::string>& columns,
+                     const std::vector<InputRow>& rows);
 
 struct CaseRun {
     const Case* example;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -34,6 +35,7 @@ void make_pipe(int fds[2]) {
 struct ProgramList {
     std::map<std::string, std::string> paths;
     std::vector<std::string> names;
+    std::map<std::string, std::string> folders;
 };
 
 const ProgramList& program_list() {
@@ -49,6 +51,7 @@ const ProgramList& program_list() {
             if (!(fields >> name >> relative)) continue;
             result.paths[name] = build_dir + "/" + relative;
             result.names.push_back(name);
+            result.folders[name] = relative.substr(0, relative.find('/'));
         }
         return result;
     }();
@@ -64,7 +67,8 @@ std::string RunResult::describe() const {
 }
 
 RunResult run_process(const std::string& path, const std::vector<std::string>& args,
-                      const std::string& input, double timeout_seconds, const std::vector<std::string>& extra_env) {
+                      const std::string& input, double timeout_seconds, const std::vector<std::string>& extra_env,
+                      StdoutTo stdout_to) {
     // A child that stops reading must not kill the test runner with SIGPIPE.
     static const bool sigpipe_ignored = [] { return ::signal(SIGPIPE, SIG_IGN) != SIG_ERR; }();
     (void)sigpipe_ignored;
@@ -85,10 +89,22 @@ RunResult run_process(const std::string& path, const std::vector<std::string>& a
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in_pipe[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
+    if (stdout_to == StdoutTo::captured) {
+        posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
+    } else if (stdout_to == StdoutTo::full_device) {
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+    } else {
+        posix_spawn_file_actions_addclose(&actions, 1);
+    }
     posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
     pid_t pid = 0;
     std::vector<std::string> env_store = extra_env;
+    const auto given = [&](const std::string& key) {
+        for (const std::string& extra : extra_env)
+            if (extra.rfind(key + "=", 0) == 0) return true;
+        return std::getenv(key.c_str()) != nullptr;
+    };
+    if (!given("ASAN_OPTIONS")) env_store.push_back("ASAN_OPTIONS=allocator_may_return_null=1");
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string variable = *entry;
         const std::string key = variable.substr(0, variable.find('='));
@@ -184,12 +200,20 @@ std::string program_path(const std::string& name) {
 
 std::vector<std::string> program_names() { return program_list().names; }
 
+std::vector<std::string> programs_in(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const std::string& name : program_list().names)
+        if (program_list().folders.at(name) == folder) names.push_back(name);
+    if (names.empty()) throw std::runtime_error("no deliverables in folder '" + folder + "'");
+    return names;
+}
+
 RunResult run_program(const std::string& name, const std::string& input, const std::vector<std::string>& args,
-                      double timeout_seconds, const std::vector<std::string>& extra_env) {
-    return run_process(program_path(name), args, input, timeout_seconds, extra_env);
+                      double timeout_seconds, const std::vector<std::string>& extra_env, StdoutTo stdout_to) {
+    return run_process(program_path(name), args, input, timeout_seconds, extra_env, stdout_to);
 }
 
 const std::vector<std::string>& no_leak_check_env() {
-    static const std::vector<std::string> env = {"ASAN_OPTIONS=detect_leaks=0"};
+    static const std::vector<std::string> env = {"ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1"};
     return env;
 }

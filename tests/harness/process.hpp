@@ -17,13 +17,19 @@ struct RunResult {
     std::string describe() const;
 };
 
+// Where a child's standard output goes: captured into RunResult::out, the full device
+// (every write fails with "no space left"), or nowhere (the descriptor is closed).
+enum class StdoutTo { captured, full_device, closed };
+
 // Runs the file at `path` with `args`, in this environment plus `extra_env`
 // ("NAME=value" entries, which take precedence). Input the program leaves unread is
 // dropped. A program still running after `timeout_seconds` is killed and marked timed
-// out: a guard against hangs, not a speed check.
+// out: a guard against hangs, not a speed check. Unless ASAN_OPTIONS is given, a
+// sanitizer-built child gets allocator_may_return_null=1, so that it fails allocations
+// as the release build does.
 RunResult run_process(const std::string& path, const std::vector<std::string>& args,
                       const std::string& input, double timeout_seconds = 300,
-                      const std::vector<std::string>& extra_env = {});
+                      const std::vector<std::string>& extra_env = {}, StdoutTo stdout_to = StdoutTo::captured);
 
 // Full path of the deliverable `name` in the build tree (from programs.txt);
 // throws std::runtime_error for an unknown name.
@@ -32,10 +38,13 @@ std::string program_path(const std::string& name);
 // Every deliverable's name, in declaration order.
 std::vector<std::string> program_names();
 
+// The deliverables of one problem folder (e.g. "groups"), in declaration order.
+std::vector<std::string> programs_in(const std::string& folder);
+
 // run_process on the deliverable `name`.
 RunResult run_program(const std::string& name, const std::string& input,
                       const std::vector<std::string>& args = {}, double timeout_seconds = 300,
-                      const std::vector<std::string>& extra_env = {});
+                      const std::vector<std::string>& extra_env = {}, StdoutTo stdout_to = StdoutTo::captured);
 
 // For runs repeated many times over (stress loops): the leak check at exit costs a
 // sanitizer build tens of milliseconds per process, and the case tables already run

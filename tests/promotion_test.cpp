@@ -1,6 +1,6 @@
 // Promotion cost: every example as a case table; the two exact scans against a brute
 // force over every split of n; the 32-bit closed form equal to them where its products
-// fit and caught where they wrap; the two-number stub against its formula of a and b.
+// fit and caught where they wrap; the two-number stub caught.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -221,33 +221,7 @@ TEST(PromotionStress, ClosedFormCaughtWhereProductsWrap) {
     EXPECT_TRUE(caught_somewhere(inputs, "korrin_int", least_cost));
 }
 
-// The stub's line from a and b alone, in 64-bit arithmetic reduced to 32 bits.
-std::string stub_line(const std::string& input) {
-    const Offer offer = parse_offer(input);
-    const auto to_32_bits = [](long long x) {
-        if (x > INT_MAX) return x - (1LL << 32);
-        if (x < INT_MIN) return x + (1LL << 32);
-        return x;
-    };
-    return std::to_string(std::max(0LL, to_32_bits(offer.a - offer.b))) + " " + std::to_string(to_32_bits(offer.a - 1)) +
-           "\n";
-}
-
-TEST(PromotionStress, StubPrintsItsTwoNumbers) {
-    Rng rng(20261210);
-    const auto value = [&rng] {
-        switch (rng.between_int(0, 2)) {
-            case 0: return rng.between(-5, 5);
-            case 1: return rng.chance(1, 2) ? rng.between(INT_MAX - 3, INT_MAX) : rng.between(INT_MIN, INT_MIN + 3);
-            default: return rng.between(INT_MIN, INT_MAX);
-        }
-    };
-    std::vector<std::string> inputs;
-    for (int i = 0; i < 100; ++i) {
-        const long long a = value(), b = value();
-        inputs.push_back(offer_input({a, b, rng.between(INT_MIN, INT_MAX), rng.between(INT_MIN, INT_MAX)}));
-    }
-    EXPECT_TRUE(all_agree("promotion_stub", inputs, {"korrin_ab"}, stub_line));
-}
+// The stub never prints a cost: on valid tests within its 32 bits it is caught.
+TEST(PromotionStress, StubCaught) { EXPECT_TRUE(caught_somewhere(no_wrap_inputs(), "korrin_ab", least_cost)); }
 
 }  // namespace

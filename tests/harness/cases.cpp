@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "evidence.hpp"
 #include "process.hpp"
 
 Case refusal(std::string name, std::vector<std::string> programs, std::string input, std::string message) {
@@ -92,4 +93,5 @@ void check_case(const CaseRun& run) {
         EXPECT_EQ(result.err, "") << run.program << " wrote to stderr";
     }
     EXPECT_TRUE(same_output(example.output, result.out)) << "program " << run.program;
+    if (!testing::Test::HasFailure()) record_shown(run.program, Shown::in_case_table);
 }

@@ -8,6 +8,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -33,9 +34,9 @@ void make_pipe(int fds[2]) {
 }
 
 struct ProgramList {
+    std::vector<ProgramInfo> programs;
+    std::map<std::string, std::size_t> index;
     std::map<std::string, std::string> paths;
-    std::vector<std::string> names;
-    std::map<std::string, std::string> folders;
 };
 
 const ProgramList& program_list() {
@@ -47,11 +48,13 @@ const ProgramList& program_list() {
         std::string line;
         while (std::getline(in, line)) {
             std::istringstream fields(line);
-            std::string name, relative;
-            if (!(fields >> name >> relative)) continue;
-            result.paths[name] = build_dir + "/" + relative;
-            result.names.push_back(name);
-            result.folders[name] = relative.substr(0, relative.find('/'));
+            ProgramInfo info;
+            std::string relative;
+            if (!(fields >> info.name >> relative >> info.shape >> info.role)) continue;
+            info.folder = relative.substr(0, relative.find('/'));
+            result.paths[info.name] = build_dir + "/" + relative;
+            result.index[info.name] = result.programs.size();
+            result.programs.push_back(info);
         }
         return result;
     }();
@@ -191,20 +194,32 @@ RunResult run_process(const std::string& path, const std::vector<std::string>& a
     return result;
 }
 
-std::string program_path(const std::string& name) {
-    const auto& paths = program_list().paths;
-    const auto found = paths.find(name);
-    if (found == paths.end()) throw std::runtime_error("no deliverable named '" + name + "' in " PROGRAM_LIST_FILE);
-    return found->second;
+const std::vector<ProgramInfo>& manifest() { return program_list().programs; }
+
+const ProgramInfo& program_info(const std::string& name) {
+    const auto found = program_list().index.find(name);
+    if (found == program_list().index.end())
+        throw std::runtime_error("no deliverable named '" + name + "' in " PROGRAM_LIST_FILE);
+    return program_list().programs[found->second];
 }
 
-std::vector<std::string> program_names() { return program_list().names; }
+std::string program_path(const std::string& name) {
+    program_info(name);
+    return program_list().paths.at(name);
+}
 
-std::vector<std::string> programs_in(const std::string& folder) {
+std::vector<std::string> program_names() {
     std::vector<std::string> names;
-    for (const std::string& name : program_list().names)
-        if (program_list().folders.at(name) == folder) names.push_back(name);
-    if (names.empty()) throw std::runtime_error("no deliverables in folder '" + folder + "'");
+    for (const ProgramInfo& info : manifest()) names.push_back(info.name);
+    return names;
+}
+
+std::vector<std::string> programs_in(const std::string& folder, const std::vector<std::string>& roles) {
+    std::vector<std::string> names;
+    for (const ProgramInfo& info : manifest())
+        if (info.folder == folder && (roles.empty() || std::find(roles.begin(), roles.end(), info.role) != roles.end()))
+            names.push_back(info.name);
+    if (names.empty()) throw std::runtime_error("no deliverables in folder '" + folder + "' with the roles asked for");
     return names;
 }
 

@@ -31,15 +31,31 @@ RunResult run_process(const std::string& path, const std::vector<std::string>& a
                       const std::string& input, double timeout_seconds = 300,
                       const std::vector<std::string>& extra_env = {}, StdoutTo stdout_to = StdoutTo::captured);
 
-// Full path of the deliverable `name` in the build tree (from programs.txt);
-// throws std::runtime_error for an unknown name.
+// One deliverable as the build's manifest (programs.txt) declares it.
+struct ProgramInfo {
+    std::string name;
+    std::string folder;  // its problem folder, e.g. "groups"
+    std::string shape;   // fast_io_entry, untied_entry or own_main
+    std::string role;    // reference, correct, slow, wrong, partial or generator
+};
+
+// Every deliverable, in declaration order.
+const std::vector<ProgramInfo>& manifest();
+const ProgramInfo& program_info(const std::string& name);
+
+// Full path of the deliverable `name` in the build tree; throws std::runtime_error for
+// an unknown name.
 std::string program_path(const std::string& name);
 
 // Every deliverable's name, in declaration order.
 std::vector<std::string> program_names();
 
-// The deliverables of one problem folder (e.g. "groups"), in declaration order.
-std::vector<std::string> programs_in(const std::string& folder);
+// The deliverables of one problem folder (e.g. "groups"), in declaration order; with
+// `roles`, only those whose role is one of them.
+std::vector<std::string> programs_in(const std::string& folder, const std::vector<std::string>& roles = {});
+
+// The roles of the programs that must give the true answer on every valid input.
+inline const std::vector<std::string> exact_roles = {"reference", "correct", "slow"};
 
 // run_process on the deliverable `name`.
 RunResult run_program(const std::string& name, const std::string& input,

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "cases.hpp"
+#include "evidence.hpp"
 #include "process.hpp"
 
 #ifndef STRESS_FAILURE_DIR
@@ -83,6 +84,7 @@ testing::AssertionResult all_agree(const std::string& label, const std::vector<s
                                    const Normalizer& normalize) {
     if (auto found = first_disagreement(label, inputs, programs, oracle, normalize))
         return testing::AssertionFailure() << found->message;
+    for (const std::string& program : programs) record_shown(program, Shown::agrees);
     return testing::AssertionSuccess() << programs.size() << " programs agree on " << inputs.size() << " inputs";
 }
 
@@ -91,7 +93,10 @@ testing::AssertionResult caught_somewhere(const std::vector<std::string>& inputs
     for (const std::string& input : inputs) {
         std::string out;
         if (auto failure = failed_run(program, input, out)) return testing::AssertionFailure() << *failure;
-        if (out != oracle(input)) return testing::AssertionSuccess();
+        if (out != oracle(input)) {
+            record_shown(program, Shown::caught);
+            return testing::AssertionSuccess();
+        }
     }
     return testing::AssertionFailure() << program << " matches the oracle on all " << inputs.size()
                                        << " inputs: the suite would not catch it";

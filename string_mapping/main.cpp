@@ -5,15 +5,15 @@
 #include <map>
 #include <string>
 
+#include "checked_io.hpp"
+#include "words.hpp"
+
 int main() {
-    int n = 0;
-    std::string s, t;
-    std::cin >> n >> s >> t;
+    const int n = read<int>({"n"});
+    const std::string s = read_letters({"s"}, n), t = read_letters({"t"}, n);
     // Positions 0 to n - 1 must exist in both words.
-    if (n > 0 && (s.size() < static_cast<std::size_t>(n) || t.size() < static_cast<std::size_t>(n))) {
-        std::cerr << "main: s and t must have at least n letters each\n";
-        return 1;
-    }
+    if (n > 0 && (s.size() < static_cast<std::size_t>(n) || t.size() < static_cast<std::size_t>(n)))
+        refuse("s and t must have at least n letters each");
     std::map<char, char> mapping;
     for (int i = 0; i < n; ++i) {
         if (s[i] == t[i]) continue;

@@ -164,6 +164,33 @@ TEST(Pairgen, EveryArgumentSelectsTheStream) {
     }
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool address_sanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool address_sanitizer = true;
+#else
+constexpr bool address_sanitizer = false;
+#endif
+#else
+constexpr bool address_sanitizer = false;
+#endif
+
+// The largest n of the range needs about 8 GB: with less, pairgen says so before its first
+// line rather than failing in the middle of a draw. The address sanitizer reserves far more
+// address space than the limit allows, so this runs in the release build only.
+TEST(PairgenMemory, TestBeyondMemoryIsRefusedBeforeAnyOutput) {
+    if (address_sanitizer) GTEST_SKIP() << "needs a run without the address sanitizer";
+    const RunResult result = run_process(
+        "/bin/sh", {"-c", "ulimit -v 100000 && exec \"$0\" 2147483647 1", program_path("pairgen")}, "");
+    EXPECT_EQ(result.signal, 0) << result.describe();
+    EXPECT_EQ(result.status, 1) << result.describe();
+    EXPECT_NE(result.err.find("pairgen: not enough memory for two words of n letters and their copies, n = 2147483647"),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(result.out, "");
+}
+
 TEST(TestlibStandIn, NextCoversTheClosedRangeEvenly) {
     char name[] = "gen", seed[] = "1";
     char* argv[] = {name, seed};

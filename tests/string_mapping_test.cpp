@@ -94,13 +94,11 @@ const std::vector<Case>& string_mapping_cases() {
          .programs = {"main", "pairscan"},
          .input = "2 abc ab",
          .output = "YES\n0\n"},
-        {.name = "words_missing",
-         .programs = {"main", "pairscan"},
-         .input = "2",
-         .output = "",
-         .refused = true,
-         .message = "at least n letters"},
-        {.name = "words_missing", .programs = {"sabrel_ok"}, .input = "2", .output = "YES\n0\n"},
+        // A test of n >= 1 letters must have both words; with n <= 0 they may be left out.
+        refusal("words_missing", all_programs, "2", "input ends before s"),
+        {.name = "zero_and_white_space", .programs = all_programs, .input = "0 \n", .output = "YES\n0\n"},
+        {.name = "zero_and_s_only", .programs = {"main", "pairscan"}, .input = "0 ab\n", .output = "YES\n0\n"},
+        refusal("zero_and_s_only", {"sabrel_ok"}, "0 ab\n", "t must have at least as many letters as s"),
         // sabrel_ok's table has slots for codes 0 to 127 only; a higher code is harmless
         // where s and t agree.
         {.name = "high_code_where_words_agree",
@@ -118,6 +116,35 @@ const std::vector<Case>& string_mapping_cases() {
 }
 
 CASE_TABLE_TEST(StringMappingCases, string_mapping_cases());
+
+// Tests that cannot be read, on every program. Each program reads the whole test before
+// it answers, so a refusal comes with nothing written.
+const std::vector<Case>& unreadable_cases() {
+    static const std::vector<Case> table = [] {
+        std::vector<Case> t;
+        const Outcome beyond_32_bits{"", "n: the number does not fit in 32 bits"};
+        add_column_rows(t, programs_in("string_mapping"),
+                        {
+                            {"empty", "", {{"", "input ends before n"}}},
+                            {"only_white_space", " \n\t\n", {{"", "input ends before n"}}},
+                            {"cut_in_n", "-", {{"", "input ends before n"}}},
+                            {"cut_after_n", "3\n", {{"", "input ends before s"}}},
+                            {"cut_after_s", "3\naab\n", {{"", "input ends before t"}}},
+                            {"text_for_n", "x\naab\nbcb\n", {{"", "n: expected a number, got 'x'"}}},
+                            {"beyond_64_bits", "9223372036854775808 ab ac\n", {{"", "n: the number does not fit in"}}},
+                            {"below_64_bits", "-9223372036854775809 ab ac\n", {{"", "n: the number does not fit in"}}},
+                            // Columns in declaration order: main, sabrel_ok, pairscan. sabrel_ok
+                            // reads n in 64 bits and compares the words' own letters.
+                            {"beyond_32_bits",
+                             "2147483648 ab ac\n",
+                             {beyond_32_bits, {"YES\n1\nb c\n"}, beyond_32_bits}},
+                        });
+        return t;
+    }();
+    return table;
+}
+
+CASE_TABLE_TEST(StringMappingUnreadable, unreadable_cases());
 
 std::string all_letters() {
     std::string letters;

@@ -49,7 +49,7 @@ const std::vector<Case>& range_gap_cases() {
          .input = "3 2\n1 2 3\n1 2\n",
          .output = "1\n",
          .refused = true,
-         .message = "1 <= l <= r <= n"},
+         .message = "input ends before query 2 of 2"},
     };
     return table;
 }

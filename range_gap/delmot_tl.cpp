@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "checked_input.hpp"
+#include "checked_io.hpp"
 
 constexpr int SHORT_LIMIT = 300;    // r - l above it (more than 301 positions) is long
 constexpr int MAX_SCAN_GAP = 1339;  // above (n - 1) / 301 for every n within the capacity
@@ -18,21 +18,16 @@ int pos[400005];
 int res[1000010];
 int nearest[MAX_SCAN_GAP + 1];
 
-namespace {
-
-}  // namespace
-
 int main() {
     std::cin.tie(nullptr);
     std::ios::sync_with_stdio(false);
 
-    int n = 0, q = 0;  // stay 0 when the input ends early
-    std::cin >> n >> q;
-    if (n < 1 || n > 400005) refuse_input("delmot_tl", "n must be from 1 to 400005");
-    if (q < 0 || q > 1000010) refuse_input("delmot_tl", "q must be from 0 to 1000010");
+    const int n = read<int>({"n"}), q = read<int>({"q"});
+    if (n < 1 || n > 400005) refuse("n must be from 1 to 400005");
+    if (q < 0 || q > 1000010) refuse("q must be from 0 to 1000010");
     for (int i = 0; i < n; ++i) {
-        std::cin >> a[i];
-        if (a[i] < 1 || a[i] > n) refuse_input("delmot_tl", "every value must lie in 1..n");
+        a[i] = read<int>({"value", i + 1, n});
+        if (a[i] < 1 || a[i] > n) refuse("every value must lie in 1..n");
         a[i] -= 1;
     }
     for (int i = 0; i < n; ++i) pos[a[i]] = i;
@@ -41,10 +36,10 @@ int main() {
     std::map<std::pair<int, int>, int> memo;
     std::vector<std::vector<std::pair<int, int>>> queriesByLeft(n);
     for (int i = 0; i < q; ++i) {
-        int l = 0, r = 0;  // stay 0, and are refused, when the input ends early
-        std::cin >> l >> r;
+        const Item query{"query", i + 1, q};
+        int l = read<int>(query), r = read<int>(query);
         // l > r is answered as an empty range, but every end must index the array.
-        if (l < 1 || l > n || r < 1 || r > n) refuse_input("delmot_tl", "every query end must lie in 1..n");
+        if (l < 1 || l > n || r < 1 || r > n) refuse("every query end must lie in 1..n");
         --l;
         --r;
         if (const auto found = memo.find({l, r}); found != memo.end()) {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bitset.hpp"
-#include "checked_input.hpp"
+#include "checked_io.hpp"
 #include "skeleton.hpp"
 
 constexpr int BLOCK = 550;
@@ -41,9 +41,10 @@ namespace {
 }  // namespace
 
 void solve() {
-    std::cin >> n >> q;
-    if (n < 0 || n > CAPACITY) refuse_input("korrin_main", "n must be from 0 to 1100000");
-    if (q < 0 || q > CAPACITY) refuse_input("korrin_main", "q must be from 0 to 1100000");
+    n = read<int>({"n"});
+    q = read<int>({"q"});
+    if (n < 0 || n > CAPACITY) refuse("n must be from 0 to 1100000");
+    if (q < 0 || q > CAPACITY) refuse("q must be from 0 to 1100000");
     const int n0 = n;
     std::vector<int> a;
     a.reserve(static_cast<std::size_t>(n) + BLOCK);
@@ -52,9 +53,8 @@ void solve() {
         // block, whose block-relative values fall outside kek.
         std::vector<char> seen(static_cast<std::size_t>(n0) + 1);
         for (int i = 0; i < n0; ++i) {
-            int value = 0;  // stays 0 when the input ends early, and is refused
-            std::cin >> value;
-            if (value < 1 || value > n0 || seen[value]) refuse_input("korrin_main", "the values must be a permutation of 1..n");
+            const int value = read<int>({"value", i + 1, n0});
+            if (value < 1 || value > n0 || seen[value]) refuse("the values must be a permutation of 1..n");
             seen[value] = 1;
             a.push_back(value);
         }
@@ -64,9 +64,9 @@ void solve() {
         ++n;
     }
     for (int i = 0; i < q; ++i) {
-        int l = 0, r = 0;
-        std::cin >> l >> r;
-        if (l < 1 || l > n0 || r < 1 || r > n0) refuse_input("korrin_main", "every query end must lie in 1..n");
+        const Item query{"query", i + 1, q};
+        const int l = read<int>(query), r = read<int>(query);
+        if (l < 1 || l > n0 || r < 1 || r > n0) refuse("every query end must lie in 1..n");
         posts[i] = {l - 1, r - 1};
     }
     for (int i = 0; i < q; ++i) {

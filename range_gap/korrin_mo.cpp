@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-#include "checked_input.hpp"
+#include "checked_io.hpp"
 #include "skeleton.hpp"
 
 int k = 800;
@@ -32,18 +32,22 @@ constexpr int max_n = 2147483647 / 800 * 800;
 }  // namespace
 
 void solve() {
-    std::cin >> n >> q;
-    if (n < 1 || n > max_n) refuse_input("korrin_mo", "n must be from 1 to 2147483200");
-    if (q < 0) refuse_input("korrin_mo", "q must not be negative");
+    n = read<int>({"n"});
+    q = read<int>({"q"});
+    if (n < 1 || n > max_n) refuse("n must be from 1 to 2147483200");
+    if (q < 0) refuse("q must not be negative");
     const int n0 = n;
-    std::vector<int> a(n);
+    // The values and the queries are stored as they are read, and the tables sized from n
+    // made only once its values are in: an n or q that the input does not back takes no
+    // memory.
+    std::vector<int> a;
+    for (int i = 0; i < n0; ++i) a.push_back(read<int>({"value", i + 1, n0}));
     a.reserve(static_cast<std::size_t>(n) + static_cast<std::size_t>(k));
     {
         // A repeated value would be taken out of the window twice.
         std::vector<char> seen(static_cast<std::size_t>(n) + 1);
         for (int i = 0; i < n0; ++i) {
-            std::cin >> a[i];
-            if (a[i] < 1 || a[i] > n0 || seen[a[i]]) refuse_input("korrin_mo", "the values must be a permutation of 1..n");
+            if (a[i] < 1 || a[i] > n0 || seen[a[i]]) refuse("the values must be a permutation of 1..n");
             seen[a[i]] = 1;
         }
     }
@@ -53,12 +57,15 @@ void solve() {
         ++n;
     }
 
-    std::vector<std::vector<int>> queries(q, std::vector<int>(3));
+    std::vector<std::vector<int>> queries;
     for (int i = 0; i < q; ++i) {
-        std::cin >> queries[i][0] >> queries[i][1];
+        const Item query{"query", i + 1, q};
+        queries.emplace_back(3);
+        queries[i][0] = read<int>(query);
+        queries[i][1] = read<int>(query);
         // Only positions 1..n0 hold values; l > r would take out values never added.
         if (queries[i][0] < 1 || queries[i][1] > n0 || queries[i][0] > queries[i][1])
-            refuse_input("korrin_mo", "every query needs 1 <= l <= r <= n");
+            refuse("every query needs 1 <= l <= r <= n");
         queries[i][0] -= 1;
         queries[i][2] = i;
         queries[i][1] -= 1;

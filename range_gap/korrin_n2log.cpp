@@ -6,22 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "checked_input.hpp"
+#include "checked_io.hpp"
 #include "skeleton.hpp"
 
 void solve() {
-    int n = 0, q = 0;  // stay 0 when the input ends early
-    std::cin >> n >> q;
-    if (n < 0) refuse_input("korrin_n2log", "n must not be negative");
-    std::vector<int> a(n);
-    for (int& value : a) std::cin >> value;
+    const int n = read<int>({"n"}), q = read<int>({"q"});
+    if (n < 0) refuse("n must not be negative");
+    // Grown as the values are read: an n that the input does not back takes no memory.
+    std::vector<int> a;
+    for (int i = 0; i < n; ++i) a.push_back(read<int>({"value", i + 1, n}));
     for (int i = 0; i < q; ++i) {
         std::vector<int> copy = a;
-        int l = 0, r = 0;  // stay 0, and are refused, when the input ends early
-        std::cin >> l >> r;
+        const Item query{"query", i + 1, q};
+        int l = read<int>(query), r = read<int>(query);
         // Ends outside 1..n (or l > r) would sort outside the copy.
-        if (l < 1 || r > n || l > r)
-            refuse_input("korrin_n2log", "query " + std::to_string(i + 1) + " needs 1 <= l <= r <= n");
+        if (l < 1 || r > n || l > r) refuse("query " + std::to_string(i + 1) + " needs 1 <= l <= r <= n");
         --l;
         --r;
         std::sort(copy.begin() + l, copy.begin() + r + 1);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "checked_input.hpp"
+#include "checked_io.hpp"
 #include "seg_tree.hpp"
 
 namespace {
@@ -22,9 +23,9 @@ int main() {
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
 
-    const auto [n, q] = read_counts("korrin_new_ok", max_n);
-    const std::vector<int> a = read_values("korrin_new_ok", n);
-    const auto queriesByRight = read_queries_by_right("korrin_new_ok", n, q);
+    const auto [n, q] = read_counts(max_n);
+    const std::vector<int> a = read_values(n);
+    const auto queriesByRight = read_queries_by_right(n, q);
 
     auto larger = [](const int& x, const int& y) { return x < y ? y : x; };
     auto smaller = [](const int& x, const int& y) { return y < x ? y : x; };

@@ -10,27 +10,23 @@
 #include <vector>
 
 #include "checked_input.hpp"
+#include "checked_io.hpp"
 #include "fenwick_tree.hpp"
 #include "hilbert_order.hpp"
 #include "skeleton.hpp"
 
-namespace {
-
-}  // namespace
-
 void solve() {
-    int n = 0, q = 0;  // stay 0 when the input ends early
-    std::cin >> n >> q;
+    const int n = read<int>({"n"}), q = read<int>({"q"});
     // The trees have n + 1 cells.
-    if (n < 0 || n == INT_MAX) refuse_input("tavrek_mo", "n must be from 0 to 2147483646");
-    if (q < 0) refuse_input("tavrek_mo", "q must not be negative");
-    const std::vector<int> a = read_values("tavrek_mo", n);
-    std::vector<int> lefts(q), rights(q);
+    if (n < 0 || n == INT_MAX) refuse("n must be from 0 to 2147483646");
+    if (q < 0) refuse("q must not be negative");
+    const std::vector<int> a = read_values(n);
+    std::vector<int> lefts, rights;
     for (int i = 0; i < q; ++i) {
         // l > r would take out positions that never entered the window.
-        const auto [l, r] = read_query("tavrek_mo", n);
-        lefts[i] = l - 1;
-        rights[i] = r - 1;
+        const auto [l, r] = read_query(i, q, n);
+        lefts.push_back(l - 1);
+        rights.push_back(r - 1);
     }
 
     std::vector<std::int64_t> keys(q);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "checked_input.hpp"
+#include "checked_io.hpp"
 #include "skeleton.hpp"
 
 namespace {
@@ -19,14 +20,15 @@ constexpr int max_n = (1 << 30) - 1;  // the leaves, more than n, stay a power o
 }  // namespace
 
 void solve() {
-    const auto [n, q] = read_counts("tavrek_new_ok", max_n);
-    const std::vector<int> a = read_values("tavrek_new_ok", n);
-    std::vector<int> lefts(q), rights(q), ans(q), order(q);
+    const auto [n, q] = read_counts(max_n);
+    const std::vector<int> a = read_values(n);
+    std::vector<int> lefts, rights;
     for (int j = 0; j < q; ++j) {
-        const auto [l, r] = read_query("tavrek_new_ok", n);
-        lefts[j] = l - 1;
-        rights[j] = r - 1;
+        const auto [l, r] = read_query(j, q, n);
+        lefts.push_back(l - 1);
+        rights.push_back(r - 1);
     }
+    std::vector<int> ans(q), order(q);
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](int x, int y) { return rights[x] < rights[y]; });
 

@@ -16,13 +16,13 @@
 // The whole run of one program. With EARLY_EXIT the gap scan of a right end stops once
 // its bucket of queries is answered, which changes only the speed.
 template <int WINDOW, bool EARLY_EXIT>
-void window_sweep(const char* program) {
+void window_sweep() {
     constexpr int INF = 1000000228;
-    const auto [n, q] = read_counts(program, std::numeric_limits<int>::max());
-    const std::vector<int> a = read_values(program, n);
+    const auto [n, q] = read_counts(std::numeric_limits<int>::max());
+    const std::vector<int> a = read_values(n);
     std::vector<int> pos(static_cast<std::size_t>(n) + 1);
     for (int i = 0; i < n; ++i) pos[a[i]] = i;
-    auto queriesByRight = read_queries_by_right(program, n, q);
+    auto queriesByRight = read_queries_by_right(n, q);
     for (auto& bucket : queriesByRight) std::sort(bucket.begin(), bucket.end());
 
     std::vector<int> best(static_cast<std::size_t>(n) + 1, -1);

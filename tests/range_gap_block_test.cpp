@@ -152,7 +152,7 @@ const std::vector<Case>& block_cases() {
              .input = "4 1\n1 2 3\n",
              .output = "",
              .refused = true,
-             .message = "the values must be a permutation of 1..n"},
+             .message = "input ends before value 4 of 4"},
             // Nothing is written before the bad query, though the first one is good.
             {.name = "query_in_the_padding",
              .programs = block_programs,
@@ -166,7 +166,7 @@ const std::vector<Case>& block_cases() {
              .input = "5 2\n2 4 1 5 3\n1 3\n",
              .output = "",
              .refused = true,
-             .message = "every query end must lie in 1..n"},
+             .message = "input ends before query 2 of 2"},
             {.name = "left_end_zero",
              .programs = block_programs,
              .input = "3 1\n1 2 3\n0 2\n",

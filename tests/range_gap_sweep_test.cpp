@@ -83,11 +83,11 @@ const std::vector<Case>& sweep_cases() {
         }
 
         add_refusal(t, "value_above_n", sweep_programs, "3 1\n1 2 4\n1 2\n", "every value must lie in 1..n");
-        add_refusal(t, "values_cut_short", sweep_programs, "3 1\n1 2", "every value must lie in 1..n");
+        add_refusal(t, "values_cut_short", sweep_programs, "3 1\n1 2", "input ends before value 3 of 3");
         add_refusal(t, "query_past_the_end", sweep_programs, "3 2\n1 2 3\n1 2\n2 4\n", "1 <= l <= r <= n");
         add_refusal(t, "left_end_zero", sweep_programs, "3 1\n1 2 3\n0 2\n", "1 <= l <= r <= n");
         add_refusal(t, "reversed_query", sweep_programs, "3 1\n1 2 3\n3 2\n", "1 <= l <= r <= n");
-        add_refusal(t, "queries_cut_short", sweep_programs, "3 2\n1 2 3\n1 2\n2", "1 <= l <= r <= n");
+        add_refusal(t, "queries_cut_short", sweep_programs, "3 2\n1 2 3\n1 2\n2", "input ends before query 2 of 2");
         add_refusal(t, "negative_q", sweep_programs, "2 -1\n1 2\n", "q must not be negative");
         add_refusal(t, "negative_n", sweep_programs, "-1 0\n", "n must not be negative");
         // One more would take 2^31 leaves.

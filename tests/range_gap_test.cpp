@@ -1,8 +1,16 @@
-// Range minimum gap: the examples of every program as a case table, and a stress run
-// of the exact programs against a brute force on random permutations.
+// Range minimum gap: the examples of every program as a case table, the tests that no
+// program can read as a table over every program, and a stress run of the exact programs
+// against a brute force on random permutations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "cases.hpp"
+#include "process.hpp"
 #include "range_gap.hpp"
 #include "rng.hpp"
 #include "stress.hpp"
@@ -49,12 +57,112 @@ const std::vector<Case>& range_gap_cases() {
          .input = "3 2\n1 2 3\n1 2\n",
          .output = "1\n",
          .refused = true,
-         .message = "1 <= l <= r <= n"},
+         .message = "input ends before query 2 of 2"},
     };
     return table;
 }
 
 CASE_TABLE_TEST(RangeGapCases, range_gap_cases());
+
+// One outcome per program of `programs`: `usual`, or the one `except` gives for it.
+std::vector<Outcome> per_program(const std::vector<std::string>& programs, const Outcome& usual,
+                                 const std::map<std::string, Outcome>& except) {
+    std::vector<Outcome> outcomes;
+    for (const std::string& program : programs) {
+        const auto found = except.find(program);
+        outcomes.push_back(found == except.end() ? usual : found->second);
+    }
+    for (const auto& [program, outcome] : except)
+        if (std::find(programs.begin(), programs.end(), program) == programs.end())
+            throw std::invalid_argument("no program " + program + " in range_gap");
+    return outcomes;
+}
+
+// Tests that cannot be read, on every program: refused before any answer, except by
+// korrin_n2log, which answers each query as it reads it and keeps the answers written.
+// The last two announce 2000000000 values or queries and hold three or two: refused
+// where the input ends, or by a capacity, before memory is taken for them.
+const std::vector<Case>& unreadable_cases() {
+    static const std::vector<Case> table = [] {
+        const std::vector<std::string> programs = programs_in("range_gap");
+        const auto after_first_answer = [&](const std::string& refusal) {
+            return per_program(programs, {"", refusal}, {{"korrin_n2log", {"1\n", refusal}}});
+        };
+        std::vector<Case> t;
+        add_column_rows(
+            t, programs,
+            {
+                {"empty", "", {{"", "input ends before n"}}},
+                {"only_n", "3\n", {{"", "input ends before q"}}},
+                {"cut_after_the_counts", "3 2\n", {{"", "input ends before value 1 of 3"}}},
+                {"cut_in_the_values", "5 2\n2 4 1", {{"", "input ends before value 4 of 5"}}},
+                {"cut_in_the_last_value", "3 2\n2 3 -", {{"", "input ends before value 3 of 3"}}},
+                {"cut_after_the_values", "3 2\n2 3 1\n", {{"", "input ends before query 1 of 2"}}},
+                {"cut_in_the_queries", "3 2\n2 3 1\n1 2\n2", after_first_answer("input ends before query 2 of 2")},
+                {"text_for_q", "3 two\n2 3 1\n1 2\n1 3\n", {{"", "q: expected a number, got 'two'"}}},
+                {"text_for_a_value", "3 2\n2 x 1\n1 2\n1 3\n", {{"", "value 2 of 3: expected a number, got 'x'"}}},
+                {"text_for_a_query_end", "3 2\n2 3 1\n1 2\n1 r\n",
+                 after_first_answer("query 2 of 2: expected a number, got 'r'")},
+                {"n_beyond_32_bits", "5000000000 3\n1 2 3\n", {{"", "n: the number does not fit in 32 bits"}}},
+                {"value_below_32_bits", "3 1\n2 -2147483649 1\n1 2\n",
+                 {{"", "value 2 of 3: the number does not fit in 32 bits"}}},
+                {"query_end_beyond_64_bits", "3 2\n2 3 1\n1 2\n1 18446744073709551616\n",
+                 after_first_answer("query 2 of 2: the number does not fit in 32 bits")},
+                {"n_not_backed_by_values", "2000000000 3\n1 2 3\n",
+                 per_program(programs, {"", "input ends before value 4 of 2000000000"},
+                             {{"delmot_tl", {"", "n must be from 1 to 400005"}},
+                              {"korrin_main", {"", "n must be from 0 to 1100000"}},
+                              {"korrin_new_ok", {"", "n must be at most 1073741823"}},
+                              {"tavrek_new_ok", {"", "n must be at most 1073741823"}}})},
+                {"q_not_backed_by_queries", "3 2000000000\n2 3 1\n1 2\n2 3\n",
+                 per_program(programs, {"", "input ends before query 3 of 2000000000"},
+                             {{"korrin_n2log", {"1\n2\n", "input ends before query 3 of 2000000000"}},
+                              {"delmot_tl", {"", "q must be from 0 to 1000010"}},
+                              {"korrin_main", {"", "q must be from 0 to 1100000"}}})},
+            });
+        return t;
+    }();
+    return table;
+}
+
+CASE_TABLE_TEST(RangeGapUnreadable, unreadable_cases());
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool address_sanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool address_sanitizer = true;
+#else
+constexpr bool address_sanitizer = false;
+#endif
+#else
+constexpr bool address_sanitizer = false;
+#endif
+
+// The rows whose counts the input does not back, again with the address space capped at
+// 100 MB: a table sized from such a count (8 GB of ints) would fail there and end the run
+// with "not enough memory", so each program must still refuse as its row says. The
+// address sanitizer reserves more than the cap, so this runs in the release build only.
+TEST(RangeGapUnbackedCounts, TakeNoMemory) {
+    if (address_sanitizer) GTEST_SKIP() << "needs a run without the address sanitizer";
+    for (const std::string name : {"n_not_backed_by_values", "q_not_backed_by_queries"}) {
+        bool in_table = false;
+        for (const Case& row : unreadable_cases()) {
+            if (row.name != name) continue;
+            in_table = true;
+            for (const std::string& program : row.programs) {
+                const RunResult result = run_process(
+                    "/bin/sh", {"-c", "ulimit -v 100000 && exec \"$0\"", program_path(program)}, row.input);
+                EXPECT_EQ(result.signal, 0) << name << " on " << program << ": " << result.describe();
+                EXPECT_EQ(result.status, 1) << name << " on " << program << ": " << result.describe();
+                EXPECT_NE(result.err.find(row.message), std::string::npos)
+                    << name << " on " << program << " said:\n" << result.err;
+                EXPECT_EQ(result.out, row.output) << name << " on " << program;
+            }
+        }
+        EXPECT_TRUE(in_table) << name << " is not a row of the table";
+    }
+}
 
 // Small n, and n on both sides of the block sizes the faster programs use.
 std::vector<std::string> stress_inputs() {

@@ -133,6 +133,8 @@ inline void need_memory(std::uint64_t count, std::uint64_t each, const std::stri
     if (__builtin_mul_overflow(count, each, &bytes) || bytes > std::numeric_limits<std::size_t>::max())
         refuse("not enough memory for " + what);
     void* block = std::malloc(static_cast<std::size_t>(bytes));
+    // The block is never used, so the compiler may drop the malloc and assume success.
+    asm volatile("" : : "r"(block) : "memory");
     if (block == nullptr) refuse("not enough memory for " + what);
     std::free(block);
 }

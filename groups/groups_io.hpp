@@ -1,53 +1,36 @@
-// What the groups programs share: reading the people and their sorted requirements,
-// answering the queries from a table of answers by group count, and the orderly stop on
-// input that would make a program index outside its lists or that does not fit in memory.
+// What the groups programs share: reading the people and their sorted requirements, and
+// answering the queries from a table of answers by group count, with the orderly stop on
+// input that would make a program index outside its lists.
 #pragma once
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <iostream>
-#include <new>
 #include <string>
 #include <vector>
 
-inline const char* refusing_program = "groups";
-
-// Ends the run with status 1 and a message on standard error; answers already written
-// stay in front of it.
-[[noreturn]] inline void refuse(const std::string& why) {
-    std::cout.flush();
-    std::cerr << refusing_program << ": " << why << '\n';
-    std::exit(1);
-}
-
-// Names the program in refusals and turns a failed allocation into one.
-inline void start_refusals(const char* program) {
-    refusing_program = program;
-    std::set_new_handler([] { refuse("not enough memory for the lists of this input"); });
-}
+#include "checked_io.hpp"
 
 // The set-up of the programs with a main of their own: unsynced streams, both untied.
-inline void open_streams(const char* program) {
+inline void open_streams() {
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
     std::cout.tie(nullptr);
-    start_refusals(program);
 }
 
 // n from `least` up, with n + 1 table entries still indexable by a 32-bit integer.
 inline int read_people(int least = 1) {
-    int n = 0;
-    std::cin >> n;
+    const int n = read<int>({"n"});
     if (n < least || n == INT_MAX)
         refuse("n must be from " + std::to_string(least) + " to 2147483646, got " + std::to_string(n));
     return n;
 }
 
-// The n requirements in input order, sorted ascending.
+// The n requirements in input order, sorted ascending. The list grows as they are read:
+// n alone does not say they are there.
 inline std::vector<int> read_sorted_requirements(int n) {
-    std::vector<int> requirements(n);
-    for (int& value : requirements) std::cin >> value;
+    std::vector<int> requirements;
+    for (int i = 0; i < n; ++i) requirements.push_back(read<int>({"requirement", i + 1, n}));
     std::sort(requirements.begin(), requirements.end());
     return requirements;
 }
@@ -62,11 +45,9 @@ inline void require_positive(const std::vector<int>& sorted_requirements) {
 // soon as it is read. A query outside 0..n would read outside the table.
 inline void answer_by_table(std::vector<int>& best_by_groups, int n) {
     for (int j = n - 1; j >= 0; --j) best_by_groups[j] = std::max(best_by_groups[j], best_by_groups[j + 1]);
-    int q = 0;
-    std::cin >> q;
+    const int q = read<int>({"q"});
     for (int t = 0; t < q; ++t) {
-        int k = 0;
-        std::cin >> k;
+        const int k = read<int>({"query", t + 1, q});
         if (k < 0 || k > n) refuse("query " + std::to_string(t + 1) + ": k must lie in 0..n, got " + std::to_string(k));
         std::cout << best_by_groups[k] << '\n';
     }

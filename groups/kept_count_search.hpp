@@ -6,6 +6,7 @@
 #include <iostream>
 #include <vector>
 
+#include "checked_io.hpp"
 #include "groups_io.hpp"
 
 int n;
@@ -30,16 +31,14 @@ int get_ans(int k) {
     return lo;
 }
 
-inline int kept_count_main(const char* program) {
-    open_streams(program);
+inline int kept_count_main() {
+    open_streams();
     n = read_people();
     c = read_sorted_requirements(n);
     require_positive(c);
-    int q = 0;
-    std::cin >> q;
+    const int q = read<int>({"q"});
     for (int t = 0; t < q; ++t) {
-        int k = 0;
-        std::cin >> k;
+        const int k = read<int>({"query", t + 1, q});
         std::cout << get_ans(k) << '\n';
     }
     return 0;

@@ -5,11 +5,11 @@
 #include <iostream>
 #include <vector>
 
+#include "checked_io.hpp"
 #include "groups_io.hpp"
 #include "skeleton.hpp"
 
 void solve() {
-    start_refusals("korrin_bug1");
     const int n = read_people(0);  // n = 0: one table entry, and no query but k = 0 reads it
     const std::vector<int> a = read_sorted_requirements(n);
     require_positive(a);

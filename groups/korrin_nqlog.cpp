@@ -5,6 +5,7 @@
 #include <iostream>
 #include <vector>
 
+#include "checked_io.hpp"
 #include "groups_io.hpp"
 #include "skeleton.hpp"
 
@@ -30,15 +31,12 @@ int check(int replaced_count) {
 }
 
 void solve() {
-    start_refusals("korrin_nqlog");
     n = read_people();
     a = read_sorted_requirements(n);
     require_positive(a);
-    int q = 0;
-    std::cin >> q;
+    const int q = read<int>({"q"});
     for (int query = 0; query < q; ++query) {
-        int this_k = 0;
-        std::cin >> this_k;
+        const int this_k = read<int>({"query", query + 1, q});
         k = this_k;
         int lo = 0, hi = n, res = n;
         while (lo <= hi) {

@@ -3,17 +3,16 @@
 // below the true answers otherwise. O(n + q) time, no lists.
 #include <iostream>
 
+#include "checked_io.hpp"
 #include "groups_io.hpp"
 
 int main() {
-    open_streams("morvane_c12");
-    int n = 0;
-    std::cin >> n;
+    open_streams();
+    const int n = read<int>({"n"});
     int ones = 0, others = 0;
     if (n > 0) {
         for (int i = 0; i < n; ++i) {
-            int value = 0;
-            std::cin >> value;
+            const int value = read<int>({"requirement", i + 1, n});
             if (value == 1) {
                 ++ones;
             } else {
@@ -21,13 +20,11 @@ int main() {
             }
         }
     }
-    int q = 0;
-    std::cin >> q;
+    const int q = read<int>({"q"});
     int full_limit = 0;
     if (q > 0) full_limit = ones + (others >> 1);
     for (int t = 0; t < q; ++t) {
-        int k = 0;
-        std::cin >> k;
+        const int k = read<int>({"query", t + 1, q});
         if (k <= full_limit) {
             std::cout << n << '\n';
         } else {

@@ -4,29 +4,35 @@
 // first. O(max_k n^2 log n) time, (max_k + 1)(n + 1) ints.
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "checked_io.hpp"
 #include "groups_io.hpp"
 
 int main() {
-    open_streams("morvane_dp_nnklog");
+    open_streams();
     const int n = read_people();
     const std::vector<int> c = read_sorted_requirements(n);
-    int q = 0;
-    std::cin >> q;
-    std::vector<int> queries(std::max(q, 0));
+    const int q = read<int>({"q"});
+    std::vector<int> queries;  // grows as read: q alone does not say they are there
     int max_k = 2;
     for (int t = 0; t < q; ++t) {
-        std::cin >> queries[t];
+        const int k = read<int>({"query", t + 1, q});
         // A row below 0 does not exist; rows 0..k must stay countable in 32 bits.
-        if (queries[t] < 0 || queries[t] == INT_MAX)
-            refuse("query " + std::to_string(t + 1) + ": k must be from 0 to 2147483646, got " +
-                   std::to_string(queries[t]));
-        max_k = std::max(max_k, queries[t]);
+        if (k < 0 || k == INT_MAX)
+            refuse("query " + std::to_string(t + 1) + ": k must be from 0 to 2147483646, got " + std::to_string(k));
+        queries.push_back(k);
+        max_k = std::max(max_k, k);
     }
 
+    // Rows up to the largest k, which no data backs: one query can ask for more than
+    // the machine has. Every row is a list of its own, header included.
+    need_memory(static_cast<std::uint64_t>(max_k) + 1,
+                sizeof(std::vector<int>) + (static_cast<std::uint64_t>(n) + 1) * sizeof(int),
+                "the table of (k + 1)(n + 1) ints, k = " + std::to_string(max_k) + ", n = " + std::to_string(n));
     const int UNREACHED = -1000000007;
     std::vector<std::vector<int>> split_table(max_k + 1, std::vector<int>(n + 1, UNREACHED));
     split_table[0][0] = 0;

@@ -4,10 +4,11 @@
 #include <iostream>
 #include <vector>
 
+#include "checked_io.hpp"
 #include "groups_io.hpp"
 
 int main() {
-    open_streams("morvane_k2");
+    open_streams();
     const int n = read_people();  // n >= 1: the list has a last entry
     const std::vector<int> c = read_sorted_requirements(n);
     const int largest = c[n - 1];

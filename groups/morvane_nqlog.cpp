@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "checked_io.hpp"
 #include "kept_count_search.hpp"
 
 bool all_happy(std::vector<int> v, int k) {
@@ -18,4 +19,4 @@ bool all_happy(std::vector<int> v, int k) {
     return t[n] >= k;
 }
 
-int main() { return kept_count_main("morvane_nqlog"); }
+int main() { return kept_count_main(); }

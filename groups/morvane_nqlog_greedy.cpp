@@ -3,6 +3,7 @@
 // groups built on it are undercounted; answers can come out below the true ones.
 #include <vector>
 
+#include "checked_io.hpp"
 #include "kept_count_search.hpp"
 
 bool all_happy(std::vector<int> v, int k) {
@@ -16,4 +17,4 @@ bool all_happy(std::vector<int> v, int k) {
     return t[n] >= k;
 }
 
-int main() { return kept_count_main("morvane_nqlog_greedy"); }
+int main() { return kept_count_main(); }

@@ -9,8 +9,8 @@
 #include "groups_io.hpp"
 
 template <bool PADDED_GROUPS>
-int single_pass_main(const char* program) {
-    open_streams(program);
+int single_pass_main() {
+    open_streams();
     const int n = read_people(0);  // n = 0: one table entry, and no query but k = 0 reads it
     const std::vector<int> a = read_sorted_requirements(n);
     require_positive(a);

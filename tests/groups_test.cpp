@@ -219,6 +219,105 @@ const std::vector<Case>& groups_cases() {
 
 CASE_TABLE_TEST(GroupsCases, groups_cases());
 
+// Tests that cannot be read, on every program. Those that answer as they read keep the
+// answers written before the refusal; morvane_dp_nnklog reads every query first, and
+// morvane_k2 reads no queries at all, so a fault there does not reach it.
+const std::vector<Case>& unreadable_cases() {
+    static const std::vector<Case> table = [] {
+        // Columns in declaration order: morvane_main, morvane_full_error, korrin_bug1,
+        // morvane_nqlog, morvane_nqlog_greedy, korrin_nqlog, morvane_dp_nnklog,
+        // morvane_k2, morvane_c12.
+        const auto by_column = [](const std::string& linear_answers, const std::string& search_answers,
+                                  const std::string& k2_answer, const std::string& c12_answers,
+                                  const std::string& message) {
+            const Outcome single_pass{linear_answers, message}, search{search_answers, message};
+            return std::vector<Outcome>{single_pass, single_pass, single_pass, search, search, search,
+                                        {"", message}, {k2_answer}, {c12_answers, message}};
+        };
+        std::vector<Case> t;
+        add_column_rows(
+            t, programs_in("groups"),
+            {
+                {"empty", "", {{"", "input ends before n"}}},
+                {"cut_after_n", "3\n", {{"", "input ends before requirement 1 of 3"}}},
+                {"cut_in_the_requirements", "5\n3 3 3", {{"", "input ends before requirement 4 of 5"}}},
+                {"cut_in_the_last_requirement", "3\n2 3 -", {{"", "input ends before requirement 3 of 3"}}},
+                // n alone: nothing is set aside for requirements that never come.
+                {"n_without_its_requirements", "2147483646\n1 2 3\n",
+                 {{"", "input ends before requirement 4 of 2147483646"}}},
+                {"text_for_n", "three\n2 3 3\n", {{"", "n: expected a number, got 'three'"}}},
+                {"text_for_a_requirement", "3\n2 x 3\n1\n1\n", {{"", "requirement 2 of 3: expected a number, got 'x'"}}},
+                {"n_beyond_32_bits", "5000000000\n1 2 3\n", {{"", "n: the number does not fit in 32 bits"}}},
+                {"requirement_beyond_32_bits", "3\n2 3 2147483648\n1\n1\n",
+                 {{"", "requirement 3 of 3: the number does not fit in 32 bits"}}},
+                {"requirement_below_32_bits", "3\n-2147483649 3 3\n1\n1\n",
+                 {{"", "requirement 1 of 3: the number does not fit in 32 bits"}}},
+                {"requirement_beyond_64_bits", "3\n2 99999999999999999999 3\n1\n1\n",
+                 {{"", "requirement 2 of 3: the number does not fit in 32 bits"}}},
+                {"cut_after_q", "3\n2 3 3\n3\n", by_column("", "", "1\n", "", "input ends before query 1 of 3")},
+                {"q_beyond_32_bits", "3\n2 3 3\n4294967296\n1\n",
+                 by_column("", "", "1\n", "", "q: the number does not fit in 32 bits")},
+                {"cut_in_the_queries", "3\n2 3 3\n3\n1 2",
+                 {{"3\n1\n", "input ends before query 3 of 3"},
+                  {"3\n0\n", "input ends before query 3 of 3"},
+                  {"3\n1\n", "input ends before query 3 of 3"},
+                  {"3\n1\n", "input ends before query 3 of 3"},
+                  {"3\n1\n", "input ends before query 3 of 3"},
+                  {"3\n1\n", "input ends before query 3 of 3"},
+                  {"", "input ends before query 3 of 3"},
+                  {"1\n"},
+                  {"3\n2\n", "input ends before query 3 of 3"}}},
+                // q counts two billion queries, two of which follow.
+                {"q_without_its_queries", "11\n3 1 4 1 5 9 2 6 5 3 5\n2000000000\n1 2\n",
+                 by_column("11\n11\n", "11\n11\n", "11\n", "11\n11\n", "input ends before query 3 of 2000000000")},
+                {"text_for_a_query", "11\n3 1 4 1 5 9 2 6 5 3 5\n4\n1 two 3 11",
+                 by_column("11\n", "11\n", "11\n", "11\n", "query 2 of 4: expected a number, got 'two'")},
+                {"query_beyond_32_bits", "3\n2 3 3\n2\n1 2147483648\n",
+                 by_column("3\n", "3\n", "1\n", "3\n", "query 2 of 2: the number does not fit in 32 bits")},
+            });
+        return t;
+    }();
+    return table;
+}
+
+CASE_TABLE_TEST(GroupsUnreadable, unreadable_cases());
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool address_sanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool address_sanitizer = true;
+#else
+constexpr bool address_sanitizer = false;
+#endif
+#else
+constexpr bool address_sanitizer = false;
+#endif
+
+// morvane_dp_nnklog's rows come from the largest k, which no data backs: a table beyond
+// memory is refused, naming k and n, before it is built and before any output. Under a
+// limit of address space, so that the outcome does not depend on the machine; the
+// address sanitizer reserves far more than the limit allows, so this runs in the release
+// build only.
+TEST(GroupsMemory, TableBeyondMemoryIsRefused) {
+    if (address_sanitizer) GTEST_SKIP() << "needs a run without the address sanitizer";
+    struct Expected {
+        std::string input, message;
+    };
+    for (const Expected& e : {
+             Expected{"1\n1\n1\n2147483646\n", "not enough memory for the table of (k + 1)(n + 1) ints, k = 2147483646, n = 1"},
+             // 800 MB of ints, but every row has its own list: 3.2 GB in all.
+             Expected{"1\n1\n2\n1 100000000\n", "not enough memory for the table of (k + 1)(n + 1) ints, k = 100000000, n = 1"},
+         }) {
+        const RunResult result = run_process(
+            "/bin/sh", {"-c", "ulimit -v 1000000 && exec \"$0\"", program_path("morvane_dp_nnklog")}, e.input);
+        EXPECT_EQ(result.signal, 0) << result.describe();
+        EXPECT_EQ(result.status, 1) << result.describe();
+        EXPECT_NE(result.err.find("morvane_dp_nnklog: " + e.message), std::string::npos) << "it said:\n" << result.err;
+        EXPECT_EQ(result.out, "");
+    }
+}
+
 // Random small tests, each asking every k from 1 to n, with their true answers.
 struct Suite {
     std::vector<std::string> inputs;

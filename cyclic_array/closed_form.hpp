@@ -3,17 +3,16 @@
 // and written in; each value is stored as its low bits in that type.
 #pragma once
 
-#include <new>
 #include <string>
 #include <vector>
 
+#include "checked_io.hpp"
 #include "cyclic.hpp"
 
 template <class Element>
-void closed_form_solve(const char* program) {
-    long long a = 0, b = 0;
-    int t = 0;
-    std::cin >> a >> b >> t;
+void closed_form_solve() {
+    const long long a = read<long long>({"a"}), b = read<long long>({"b"});
+    const int t = read<int>({"t"});
     // Unsigned, so that input beyond the contract wraps as 64-bit two's complement.
     const unsigned long long difference = static_cast<unsigned long long>(a) - static_cast<unsigned long long>(b);
     if (a == b) {
@@ -23,19 +22,17 @@ void closed_form_solve(const char* program) {
     }
     if (t == 0) return;
 
-    if (a < b) give_up(program, "no array for a < b");
+    // The refusals below come after the length line, which stays written.
+    if (a < b) refuse("no array for a < b");
     // Below this the length 2(a - b) is exact and under 2^32 elements.
     if (difference >= held_element_limit / 2)
-        give_up(program, "cannot hold the array: a - b = " + std::to_string(difference) +
-                             ", and an array of 2^32 elements or more is not held");
+        refuse("cannot hold the array: a - b = " + std::to_string(difference) +
+               ", and an array of 2^32 elements or more is not held");
     const std::size_t d = static_cast<std::size_t>(difference);
     const std::size_t m = a == b ? 1 : 2 * d;
-    std::vector<Element> arr;
-    try {
-        arr.assign(m, Element{});
-    } catch (const std::bad_alloc&) {
-        give_up(program, "not enough memory for an array of " + std::to_string(m) + " elements");
-    }
+    // Asked for first: the sanitizer build's operator new aborts where it cannot have it.
+    need_memory(m, sizeof(Element), "an array of " + std::to_string(m) + " elements");
+    std::vector<Element> arr(m);
     const auto low = static_cast<unsigned long long>(b), high = static_cast<unsigned long long>(a);
     for (std::size_t i = 0; i <= d; ++i) arr[i] = static_cast<Element>(low + i);       // b .. a
     for (std::size_t j = 1; j < d; ++j) arr[d + j] = static_cast<Element>(high - j);   // a - 1 .. b + 1

@@ -1,11 +1,9 @@
-// What the cyclic-array programs share: the array line and the orderly stop when an
-// array cannot be held.
+// What the cyclic-array programs share: the bound on the arrays they hold and the array
+// line.
 #pragma once
 
 #include <cstddef>
-#include <cstdlib>
 #include <iostream>
-#include <string>
 #include <vector>
 
 // An array of this many elements or more is never held.
@@ -16,12 +14,4 @@ template <class Element>
 void write_elements(const std::vector<Element>& elements) {
     const std::size_t m = elements.size();
     for (std::size_t i = 0; i < m; ++i) std::cout << elements[i] << " \n"[i == m - 1];
-}
-
-// Ends the run with status 1 and a message on standard error. Whatever is already on
-// standard output (a length line) is written out first, so it comes before the message.
-[[noreturn]] inline void give_up(const char* program, const std::string& why) {
-    std::cout.flush();
-    std::cerr << program << ": " << why << '\n';
-    std::exit(1);
 }

@@ -2,12 +2,7 @@
 // every value is written as it is generated, each followed by a space.
 #pragma once
 
-#include "cyclic.hpp"
-
-// a, b and t as 32-bit ints; numbers that do not fit are refused.
-inline void read_32_bit(const char* program, int& a, int& b, int& t) {
-    if (!(std::cin >> a >> b >> t)) give_up(program, "a, b and t must be integers in the 32-bit signed range");
-}
+#include <iostream>
 
 // The wrapped length 2(a - b); with t = 1 the run b .. a, then a - 1 down to b + 1.
 inline void write_32_bit_answer(int a, int b, int t) {

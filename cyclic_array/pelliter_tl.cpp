@@ -3,9 +3,10 @@
 // cycle after every step. It answers a >= 0 > b, and 0 0 with the length 2; on the other
 // inputs it gives up once the array would outgrow 2(a - b) elements. O((a - b)^2) time.
 #include <cstdlib>
-#include <new>
+#include <string>
 #include <vector>
 
+#include "checked_io.hpp"
 #include "cyclic.hpp"
 #include "skeleton.hpp"
 
@@ -73,17 +74,15 @@ void rec() {
 }
 
 void solve() {
-    std::cin >> a >> b >> t;
-    if (a < b) give_up("pelliter_tl", "the search needs a >= b");
+    a = read<long long>({"a"});
+    b = read<long long>({"b"});
+    t = read<int>({"t"});
+    if (a < b) refuse("the search needs a >= b");
     // arr never shrinks, and every input the search answers matches before arr outgrows
     // 2(a - b) elements (0 0 matches on {0} itself), so this bound cuts off no answer.
     growth_limit = 2 * (static_cast<unsigned long long>(a) - static_cast<unsigned long long>(b));
-    try {
-        arr.push_back(0);
-        rec();
-    } catch (const std::bad_alloc&) {
-        give_up("pelliter_tl", "out of memory during the search");
-    }
-    give_up("pelliter_tl", "no match before the array outgrows 2(a - b) = " + std::to_string(growth_limit) +
-                               " elements; the search has no answer for this input");
+    arr.push_back(0);
+    rec();
+    refuse("no match before the array outgrows 2(a - b) = " + std::to_string(growth_limit) +
+           " elements; the search has no answer for this input");
 }

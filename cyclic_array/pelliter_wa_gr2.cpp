@@ -2,16 +2,16 @@
 // -1 0, before writing anything and whatever t is. Its element count 2 max(a, 0) + 2 abs(b)
 // is the contract's length, with a valid array, only when a >= 0 >= b. Time and memory
 // proportional to max(a, 0) + abs(b) on every input with a != b.
-#include <new>
+#include <string>
 #include <vector>
 
+#include "checked_io.hpp"
 #include "cyclic.hpp"
 #include "skeleton.hpp"
 
 void solve() {
-    long long a = 0, b = 0;
-    int t = 0;
-    std::cin >> a >> b >> t;
+    const long long a = read<long long>({"a"}), b = read<long long>({"b"});
+    const int t = read<int>({"t"});
     if (a == b) {
         std::cout << 1 << '\n';
         if (t == 1) std::cout << a << '\n';
@@ -23,20 +23,18 @@ void solve() {
     // Each half is checked on its own first, so the sum of pair counts cannot wrap.
     const unsigned long long pair_limit = held_element_limit / 2;
     if (ones >= pair_limit || minus_ones >= pair_limit || ones + minus_ones >= pair_limit)
-        give_up("pelliter_wa_gr2", "cannot hold the array: 2 max(a, 0) + 2 abs(b) elements reach 2^32");
+        refuse("cannot hold the array: 2 max(a, 0) + 2 abs(b) elements reach 2^32");
+    // Asked for first: the sanitizer build's operator new aborts where it cannot have it.
+    const unsigned long long elements = 2 * (ones + minus_ones);
+    need_memory(elements, sizeof(long long), "an array of " + std::to_string(elements) + " elements");
     std::vector<long long> arr;
-    try {
-        for (unsigned long long i = 0; i < ones; ++i) {
-            arr.push_back(1);
-            arr.push_back(0);
-        }
-        for (unsigned long long i = 0; i < minus_ones; ++i) {
-            arr.push_back(-1);
-            arr.push_back(0);
-        }
-    } catch (const std::bad_alloc&) {
-        give_up("pelliter_wa_gr2", "not enough memory for an array of " +
-                                       std::to_string(2 * (ones + minus_ones)) + " elements");
+    for (unsigned long long i = 0; i < ones; ++i) {
+        arr.push_back(1);
+        arr.push_back(0);
+    }
+    for (unsigned long long i = 0; i < minus_ones; ++i) {
+        arr.push_back(-1);
+        arr.push_back(0);
     }
     const int count = static_cast<int>(arr.size());
     std::cout << count << '\n';

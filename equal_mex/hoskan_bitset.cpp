@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iostream>
 
+#include "checked_io.hpp"
 #include "equal_mex.hpp"
 
 long long n;
@@ -31,8 +32,8 @@ long long solve() {
 }
 
 int main() {
-    read_test<5049>("hoskan_bitset", n, prr, qrr, "n must be at most 5049: the bit set holds the values 0..5049");
-    if (!values_within(n, prr, qrr, 0, 5049)) refuse("hoskan_bitset", "every value must lie in 0..5049, the bits of its set");
+    read_test<5049>(n, prr, qrr, "n must be at most 5049: the bit set holds the values 0..5049");
+    if (!values_within(n, prr, qrr, 0, 5049)) refuse("every value must lie in 0..5049, the bits of its set");
     std::cout << solve() << std::endl;
     return 0;
 }

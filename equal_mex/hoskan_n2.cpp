@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "checked_io.hpp"
 #include "equal_mex.hpp"
 
 long long n;
@@ -29,9 +30,8 @@ long long solve() {
 }
 
 int main() {
-    read_test<200198>("hoskan_n2", n, prr, qrr,
-                      "n must be at most 200198: the MEX walk reads flag n + 1 of 200200");
-    if (!values_within(n, prr, qrr, 1, n)) refuse("hoskan_n2", "every value must lie in 1..n");
+    read_test<200198>(n, prr, qrr, "n must be at most 200198: the MEX walk reads flag n + 1 of 200200");
+    if (!values_within(n, prr, qrr, 1, n)) refuse("every value must lie in 1..n");
     std::cout << solve() << std::endl;
     return 0;
 }

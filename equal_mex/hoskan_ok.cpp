@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "checked_io.hpp"
 #include "equal_mex.hpp"
 
 long long n;
@@ -67,9 +68,8 @@ long long solve() {
 }
 
 int main() {
-    read_test<200199>("hoskan_ok", n, prr, qrr,
-                      "n must be at most 200199: the tables by value hold 200200 entries");
-    if (!values_within(n, prr, qrr, 1, n)) refuse("hoskan_ok", "every value must lie in 1..n");
+    read_test<200199>(n, prr, qrr, "n must be at most 200199: the tables by value hold 200200 entries");
+    if (!values_within(n, prr, qrr, 1, n)) refuse("every value must lie in 1..n");
     build();
     std::cout << solve() << std::endl;
     return 0;

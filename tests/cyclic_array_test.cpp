@@ -1,6 +1,7 @@
 // Cyclic ±1 array: every program's answers as case tables (outputs written with ↵ for a
-// newline and ␣ for a trailing space), the refusals, and an independent checker of the
-// contract run on the reference and on the programs where their arrays qualify.
+// newline and ␣ for a trailing space), the refusals, the tests they cannot read, and an
+// independent checker of the contract run on the reference and on the programs where
+// their arrays qualify.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -149,9 +150,9 @@ const std::vector<Case>& refusal_cases() {
         {.name = "pairs_at_the_limit", .programs = {"pelliter_wa_gr2"}, .input = "1073741824 -1073741824 0",
          .output = "", .refused = true, .message = "2^32"},
         {.name = "a_beyond_32_bit", .programs = korrin, .input = "2147483648 2147483646 1", .output = "",
-         .refused = true, .message = "32-bit"},
+         .refused = true, .message = "a: the number does not fit in 32 bits"},
         {.name = "b_beyond_32_bit", .programs = korrin, .input = "0 -2147483649 0", .output = "", .refused = true,
-         .message = "32-bit"},
+         .message = "b: the number does not fit in 32 bits"},
         {.name = "a_below_b", .programs = {"pelliter_tl"}, .input = "1 2 1", .output = "", .refused = true,
          .message = "a >= b"},
         {.name = "a_below_b_negative", .programs = {"pelliter_tl"}, .input = "-5 -3 0", .output = "",
@@ -161,6 +162,47 @@ const std::vector<Case>& refusal_cases() {
 }
 
 CASE_TABLE_TEST(CyclicArrayRefusals, refusal_cases());
+
+// Tests that cannot be read, on every program: each reads a, b and t before it writes
+// anything, so nothing reaches standard output.
+const std::vector<Case>& unreadable_cases() {
+    static const std::vector<Case> table = [] {
+        std::vector<Case> rows;
+        const Outcome a_beyond_32_bits{"", "a: the number does not fit in 32 bits"};
+        const Outcome b_beyond_32_bits{"", "b: the number does not fit in 32 bits"};
+        const Outcome a_beyond_64_bits{"", "a: the number does not fit in 64 bits"};
+        const Outcome b_beyond_64_bits{"", "b: the number does not fit in 64 bits"};
+        // Columns in declaration order: pelliter_ok, pelliter_wa_overflow, korrin_overflow,
+        // korrin_bug_overflow, pelliter_wa_gr2, pelliter_tl.
+        add_column_rows(rows, programs_in("cyclic_array"),
+                        {
+                            {"empty", "", {{"", "input ends before a"}}},
+                            {"cut_in_a", "-", {{"", "input ends before a"}}},
+                            {"a_alone", "50", {{"", "input ends before b"}}},
+                            {"cut_before_t", "3 1\n", {{"", "input ends before t"}}},
+                            {"cut_in_t", "3 1 -", {{"", "input ends before t"}}},
+                            {"text_for_b", "50 x 1", {{"", "b: expected a number, got 'x'"}}},
+                            {"text_for_t", "3 1 yes\n", {{"", "t: expected a number, got 'yes'"}}},
+                            {"t_beyond_32_bits", "3 1 2147483648\n", {{"", "t: the number does not fit in 32 bits"}}},
+                            {"a_beyond_64_bits",
+                             "9223372036854775808 1 1\n",
+                             {a_beyond_64_bits, a_beyond_64_bits, a_beyond_32_bits, a_beyond_32_bits, a_beyond_64_bits,
+                              a_beyond_64_bits}},
+                            {"b_below_64_bits",
+                             "0 -9223372036854775809 0\n",
+                             {b_beyond_64_bits, b_beyond_64_bits, b_beyond_32_bits, b_beyond_32_bits, b_beyond_64_bits,
+                              b_beyond_64_bits}},
+                            // Read in 64 bits elsewhere: a = b answers 1, and the search finds nothing.
+                            {"beyond_32_bits",
+                             "4294967301 4294967301 0\n",
+                             {{"1\n"}, {"1\n"}, a_beyond_32_bits, a_beyond_32_bits, {"1\n"}, {"", "no answer"}}},
+                        });
+        return rows;
+    }();
+    return table;
+}
+
+CASE_TABLE_TEST(CyclicArrayUnreadable, unreadable_cases());
 
 const std::vector<Case>& search_cases() {
     static const std::vector<Case> table = [] {
@@ -353,22 +395,24 @@ constexpr bool address_sanitizer = false;
 constexpr bool address_sanitizer = false;
 #endif
 
-// An array that fits the count but not the memory: an orderly stop, not a crash. The
-// address sanitizer reserves far more address space than the limit allows, so these run
-// in the release build only.
+// An array that fits the count but not the memory: an orderly stop, not a crash, that
+// names the array asked for. The address sanitizer reserves far more address space than
+// the limit allows, so these run in the release build only.
 TEST(CyclicArrayMemory, ArrayBeyondMemoryIsRefused) {
     if (address_sanitizer) GTEST_SKIP() << "needs a run without the address sanitizer";
     struct Expected {
-        std::string program, input, out;
+        std::string program, input, out, array;
     };
-    for (const Expected& e : {Expected{"pelliter_ok", "2147483000 0 1\n", "4294966000\n"},
-                              Expected{"pelliter_wa_overflow", "2147483000 0 1\n", "4294966000\n"},
-                              Expected{"pelliter_wa_gr2", "1000000000 0 0\n", ""}}) {
+    for (const Expected& e :
+         {Expected{"pelliter_ok", "2147483000 0 1\n", "4294966000\n", "an array of 4294966000 elements"},
+          Expected{"pelliter_wa_overflow", "2147483000 0 1\n", "4294966000\n", "an array of 4294966000 elements"},
+          Expected{"pelliter_wa_gr2", "1000000000 0 0\n", "", "an array of 2000000000 elements"}}) {
         const RunResult result = run_process(
             "/bin/sh", {"-c", "ulimit -v 100000 && exec \"$0\"", program_path(e.program)}, e.input);
         EXPECT_EQ(result.signal, 0) << e.program << ": " << result.describe();
         EXPECT_NE(result.status, 0) << e.program;
         EXPECT_NE(result.err.find("memory"), std::string::npos) << e.program << " said:\n" << result.err;
+        EXPECT_NE(result.err.find(e.array), std::string::npos) << e.program << " said:\n" << result.err;
         EXPECT_EQ(result.out, e.out) << e.program;
     }
 }

@@ -1,6 +1,7 @@
 // Equal MEX: every program's answers and refusals as a case table (hoskan_bitset at its
-// largest n in the release build only); the three exact counters against the MEX of
-// every range; hoskan_id's formula where 1 stands at opposite ends, and caught elsewhere.
+// largest n in the release build only), and the tests they cannot read as another; the
+// three exact counters against the MEX of every range; hoskan_id's formula where 1
+// stands at opposite ends, and caught elsewhere.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,7 +113,7 @@ const std::vector<Case>& equal_mex_cases() {
             refusal("value_zero", {"hoskan_ok", "hoskan_n2"}, "3\n1 2 3\n1 0 3\n", "every value must lie in 1..n"),
             refusal("value_beyond_the_tables", {"hoskan_ok", "hoskan_n2"}, "3\n1 2 3\n1 2 200200\n",
                     "every value must lie in 1..n"),
-            refusal("values_missing", {"hoskan_ok", "hoskan_n2"}, "3\n1 2 3\n1 2\n", "every value must lie in 1..n"),
+            refusal("values_missing", {"hoskan_ok", "hoskan_n2"}, "3\n1 2 3\n1 2\n", "input ends before q value 3 of 3"),
             refusal("value_negative", {"hoskan_ok", "hoskan_n2"}, "3\n1 -2 3\n1 2 3\n", "every value must lie in 1..n"),
             refusal("value_negative", {"hoskan_bitset"}, "3\n1 -2 3\n1 2 3\n", "every value must lie in 0..5049"),
             refusal("value_5050", {"hoskan_bitset"}, "3\n1 2 3\n1 5050 3\n", "every value must lie in 0..5049"),
@@ -124,6 +125,32 @@ const std::vector<Case>& equal_mex_cases() {
 }
 
 CASE_TABLE_TEST(EqualMexCases, equal_mex_cases());
+
+// Tests that cannot be read, on every program: refused before anything is written. All
+// four read every number in 64 bits, p's values before q's.
+const std::vector<Case>& unreadable_cases() {
+    static const std::vector<Case> table = [] {
+        std::vector<Case> t;
+        add_column_rows(t, programs_in("equal_mex"),
+                        {
+                            {"empty", "", {{"", "input ends before n"}}},
+                            {"cut_in_n", "-", {{"", "input ends before n"}}},
+                            {"cut_after_n", "3\n", {{"", "input ends before value 1 of 3"}}},
+                            {"cut_in_p", "10\n3 1 4 10 5", {{"", "input ends before value 6 of 10"}}},
+                            {"cut_after_p", "3\n1 2 3\n", {{"", "input ends before q value 1 of 3"}}},
+                            {"cut_in_the_last_number", "3\n1 2 3\n3 2 -", {{"", "input ends before q value 3 of 3"}}},
+                            {"text_for_n", "three\n1 2 3\n3 2 1\n", {{"", "n: expected a number, got 'three'"}}},
+                            {"text_for_a_value", "3\n1 x 3\n3 2 1\n", {{"", "value 2 of 3: expected a number, got 'x'"}}},
+                            {"beyond_64_bits", "3\n1 2 3\n3 2 9223372036854775808\n",
+                             {{"", "q value 3 of 3: the number does not fit in 64 bits"}}},
+                            {"n_below_64_bits", "-9223372036854775809\n", {{"", "n: the number does not fit in 64 bits"}}},
+                        });
+        return t;
+    }();
+    return table;
+}
+
+CASE_TABLE_TEST(EqualMexUnreadable, unreadable_cases());
 
 #if defined(__SANITIZE_ADDRESS__)
 #define EQUAL_MEX_ADDRESS_SANITIZER 1

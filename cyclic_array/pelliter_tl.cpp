@@ -32,9 +32,12 @@ int shifted(int x, int by) { return static_cast<int>(static_cast<unsigned>(x) + 
     std::exit(0);
 }
 
-// One call's look at the current arr: false when a prune rule holds; ends the process on a
-// match; true when the call goes on to branch.
-bool branches() {
+// The sums of the strict local maxima and minima of arr read as a cycle.
+struct ExtremumSums {
+    long long maxima, minima;
+};
+
+ExtremumSums extremum_sums() {
     const std::size_t m = arr.size();
     unsigned long long maxima = 0, minima = 0;  // 64-bit sums, wrapping instead of overflowing
     for (std::size_t i = 0; i < m; ++i) {
@@ -42,13 +45,17 @@ bool branches() {
         if (x > next && x > prev) maxima += static_cast<unsigned long long>(static_cast<long long>(x));
         if (x < next && x < prev) minima += static_cast<unsigned long long>(static_cast<long long>(x));
     }
-    const auto max_sum = static_cast<long long>(maxima), min_sum = static_cast<long long>(minima);
-    // Each rule points the way its target's sign says, not the sum's.
-    if (a >= 0 ? max_sum > a : max_sum < a) return false;
-    if (b >= 0 ? min_sum > b : min_sum < b) return false;
-    if (min_sum == b && max_sum == a) write_answer_and_exit();
-    return true;
+    return {static_cast<long long>(maxima), static_cast<long long>(minima)};
 }
+
+// A prune rule holds: no array grown from this one can match. Each rule points the way its
+// target's sign says, not the sum's.
+bool pruned(const ExtremumSums& sums) {
+    if (a >= 0 ? sums.maxima > a : sums.maxima < a) return true;
+    return b >= 0 ? sums.minima > b : sums.minima < b;
+}
+
+bool matches(const ExtremumSums& sums) { return sums.minima == b && sums.maxima == a; }
 
 }  // namespace
 
@@ -59,7 +66,9 @@ bool branches() {
 void rec() {
     std::vector<bool> second_branch_done;  // one entry per call under way, innermost last
     for (;;) {
-        if (branches()) {
+        const ExtremumSums sums = extremum_sums();
+        if (!pruned(sums)) {
+            if (matches(sums)) write_answer_and_exit();
             if (arr.size() >= growth_limit) return;
             arr.push_back(shifted(arr.back(), -1));
             second_branch_done.push_back(false);

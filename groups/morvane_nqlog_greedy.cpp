@@ -6,6 +6,9 @@
 #include "checked_io.hpp"
 #include "kept_count_search.hpp"
 
+int n;                // the number of people: the length of every trial list
+std::vector<int> c;   // the requirements, sorted ascending
+
 bool all_happy(std::vector<int> v, int k) {
     std::vector<int> t(n + 1, 0);
     for (int i = 1; i <= n - 1; ++i) {
@@ -17,4 +20,6 @@ bool all_happy(std::vector<int> v, int k) {
     return t[n] >= k;
 }
 
-int main() { return kept_count_main(); }
+int get_ans(int k) { return largest_kept_count(c, k, all_happy); }
+
+int main() { return kept_count_main(n, c, get_ans); }

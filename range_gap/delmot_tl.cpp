@@ -5,17 +5,20 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "checked_io.hpp"
 
+constexpr int MAX_N = 400005;       // capacity of a and pos
+constexpr int MAX_Q = 1000010;      // capacity of res
 constexpr int SHORT_LIMIT = 300;    // r - l above it (more than 301 positions) is long
 constexpr int MAX_SCAN_GAP = 1339;  // above (n - 1) / 301 for every n within the capacity
 
-int a[400005];  // 0-based values, a_i - 1
-int pos[400005];
-int res[1000010];
+int a[MAX_N];  // 0-based values, a_i - 1
+int pos[MAX_N];
+int res[MAX_Q];
 int nearest[MAX_SCAN_GAP + 1];
 
 int main() {
@@ -23,15 +26,15 @@ int main() {
     std::ios::sync_with_stdio(false);
 
     const int n = read<int>({"n"}), q = read<int>({"q"});
-    if (n < 1 || n > 400005) refuse("n must be from 1 to 400005");
-    if (q < 0 || q > 1000010) refuse("q must be from 0 to 1000010");
+    if (n < 1 || n > MAX_N) refuse("n must be from 1 to " + std::to_string(MAX_N));
+    if (q < 0 || q > MAX_Q) refuse("q must be from 0 to " + std::to_string(MAX_Q));
     for (int i = 0; i < n; ++i) {
         a[i] = read<int>({"value", i + 1, n});
         if (a[i] < 1 || a[i] > n) refuse("every value must lie in 1..n");
         a[i] -= 1;
     }
     for (int i = 0; i < n; ++i) pos[a[i]] = i;
-    std::fill(res, res + 1000010, n + 10);
+    std::fill(res, res + MAX_Q, n + 10);
 
     std::map<std::pair<int, int>, int> memo;
     std::vector<std::vector<std::pair<int, int>>> queriesByLeft(n);

@@ -12,7 +12,7 @@
 #include "checked_io.hpp"
 #include "skeleton.hpp"
 
-int k = 800;
+const int k = 800;  // the block size of the query order
 int n, q;
 std::set<int> num;
 std::set<int> diffs;
@@ -27,14 +27,14 @@ bool cmp(const std::vector<int>& x, const std::vector<int>& y) {
 namespace {
 
 // The padded n must still fit in an int.
-constexpr int max_n = 2147483647 / 800 * 800;
+constexpr int max_n = 2147483647 / k * k;
 
 }  // namespace
 
 void solve() {
     n = read<int>({"n"});
     q = read<int>({"q"});
-    if (n < 1 || n > max_n) refuse("n must be from 1 to 2147483200");
+    if (n < 1 || n > max_n) refuse("n must be from 1 to " + std::to_string(max_n));
     if (q < 0) refuse("q must not be negative");
     const int n0 = n;
     // The values and the queries are stored as they are read, and the tables sized from n

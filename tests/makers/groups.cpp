@@ -14,7 +14,9 @@ std::string groups_input(const std::vector<int>& requirements, const std::vector
         if (i > 0) text += ' ';
         text += std::to_string(requirements[i]);
     }
-    text += "\n" + std::to_string(queries.size()) + "\n";
+    // In two steps: g++ 12 at -O3 warns falsely (-Wrestrict) on "\n" + std::string&&.
+    text += '\n';
+    text += std::to_string(queries.size()) + "\n";
     for (int k : queries) text += std::to_string(k) + "\n";
     return text;
 }

@@ -1,0 +1,233 @@
+#!/usr/bin/env bash
+# prerequisites_test.sh SCRIPT: runs the install script (scripts/prerequisites) on made-up
+# machines, a PATH of stub commands (cmake, ninja, g++, clang++, apt-get, id, sudo), and
+# checks what it installs, how, and what it says. Needs no network and installs nothing.
+set -uo pipefail
+
+script=$(readlink -f "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# The real tools the script needs besides the ones it looks for.
+real_tools=(bash env mktemp rm mkdir flock readlink dirname)
+
+stubs=$work/stubs
+mkdir -p "$stubs"
+# State lives in $STUB_STATE: cmake-version, clang-version, gtest and rt-<major> (present),
+# the versions apt-get installs (*-after), and switches for apt-get (fails, slow, rt-broken).
+cat >"$stubs/cmake" <<'EOF'
+#!/bin/bash
+[[ $1 == --version ]] && printf 'cmake version %s\n\nCMake suite maintained by Kitware\n' "$(<"$STUB_STATE/cmake-version")"
+exit 0
+EOF
+cat >"$stubs/ninja" <<'EOF'
+#!/bin/bash
+exit 0
+EOF
+cat >"$stubs/g++" <<'EOF'
+#!/bin/bash
+# Only the GoogleTest header test reaches it.
+/bin/cat >/dev/null
+[[ -e $STUB_STATE/gtest ]]
+EOF
+cat >"$stubs/clang++" <<'EOF'
+#!/bin/bash
+version=$(<"$STUB_STATE/clang-version")
+case " $* " in
+  *" -dumpversion "*) echo "$version" ;;
+  *" -fsanitize="*) /bin/cat >/dev/null; [[ -e $STUB_STATE/rt-${version%%.*} ]] ;;
+esac
+EOF
+cat >"$stubs/id" <<'EOF'
+#!/bin/bash
+[[ $1 == -u ]] && echo "$(<"$STUB_STATE/uid")"
+EOF
+cat >"$stubs/sudo" <<'EOF'
+#!/bin/bash
+STUB_SUDO="sudo " exec "$@"
+EOF
+cat >"$stubs/apt-get" <<'EOF'
+#!/bin/bash
+echo "${STUB_SUDO:-}apt-get $*" >>"$STUB_STATE/log"
+[[ -e $STUB_STATE/fails ]] && { echo "E: Failed to fetch" >&2; exit 100; }
+[[ $1 == install ]] || exit 0
+[[ -e $STUB_STATE/slow ]] && /bin/sleep 1
+install_stub() { /bin/ln -sf "$STUB_LIB/$1" "$STUB_BIN/$1"; }
+for package in "$@"; do
+  case $package in
+    -*|install) ;;
+    cmake) install_stub cmake; /bin/cp "$STUB_STATE/cmake-version-after" "$STUB_STATE/cmake-version" ;;
+    ninja-build) install_stub ninja ;;
+    g++) install_stub g++ ;;
+    clang) install_stub clang++; /bin/cp "$STUB_STATE/clang-version-after" "$STUB_STATE/clang-version" ;;
+    libgtest-dev) : >"$STUB_STATE/gtest" ;;
+    libclang-rt-*-dev)
+      major=${package#libclang-rt-}
+      [[ -e $STUB_STATE/rt-broken ]] || : >"$STUB_STATE/rt-${major%-dev}" ;;
+    *) echo "E: Unable to locate package $package" >&2; exit 100 ;;
+  esac
+done
+EOF
+chmod +x "$stubs"/*
+
+# machine WORD...: a new machine in $case. Words: cmake=VERSION ninja g++ gtest
+# clang++=VERSION rt-MAJOR user sudo apt fails slow rt-broken cmake-after=VERSION
+# clang-after=VERSION. Without "user" it is root.
+machine() {
+  case=$(mktemp -d "$work/case.XXXX")
+  mkdir -p "$case/bin" "$case/state" "$case/tree/scripts"
+  cp "$script" "$case/tree/scripts/prerequisites"
+  local tool word
+  for tool in "${real_tools[@]}"; do ln -s "$(command -v "$tool")" "$case/bin/$tool"; done
+  ln -s "$stubs/id" "$case/bin/id"
+  echo 0 >"$case/state/uid"
+  echo 3.25.1 >"$case/state/cmake-version-after"
+  echo 14.0.6 >"$case/state/clang-version-after"
+  : >"$case/state/log"
+  for word in "$@"; do
+    case $word in
+      cmake=*) ln -s "$stubs/cmake" "$case/bin/"; echo "${word#*=}" >"$case/state/cmake-version" ;;
+      clang++=*) ln -s "$stubs/clang++" "$case/bin/"; echo "${word#*=}" >"$case/state/clang-version" ;;
+      ninja | g++ | sudo) ln -s "$stubs/$word" "$case/bin/" ;;
+      apt) ln -s "$stubs/apt-get" "$case/bin/" ;;
+      user) echo 1000 >"$case/state/uid" ;;
+      *-after=*) echo "${word#*=}" >"$case/state/${word%%-after=*}-version-after" ;;
+      *) : >"$case/state/$word" ;;
+    esac
+  done
+}
+
+# run_script LEVEL [NAME]: runs the script in $case; sets status and err.
+run_script() {
+  local name=${2:-run}
+  PATH=$case/bin STUB_STATE=$case/state STUB_LIB=$stubs STUB_BIN=$case/bin \
+    "$case/tree/scripts/prerequisites" "$1" >"$case/$name.out" 2>"$case/$name.err"
+  status=$?
+  err=$(<"$case/$name.err")
+}
+
+fail() { echo "FAIL: $title: $*" >&2; failures=$((failures + 1)); }
+expect_status() { [[ $status == "$1" ]] || fail "exit status $status, expected $1; stderr:"$'\n'"$err"; }
+expect_log() {
+  local log
+  log=$(<"$case/state/log")
+  [[ $log == "$1" ]] || fail "package manager calls:"$'\n'"$log"$'\n'"expected:"$'\n'"$1"
+}
+expect_said() {
+  local text
+  for text in "$@"; do [[ $err == *"$text"* ]] || fail "stderr lacks '$text':"$'\n'"$err"; done
+}
+expect_silent() { [[ -z $err && ! -s $case/run.out ]] || fail "not silent:"$'\n'"$err"; }
+
+install="install -y -q --no-install-recommends"
+everything=(cmake=3.25.1 ninja g++ gtest clang++=14.0.6 rt-14)
+
+title="set up: no package manager call, nothing said"
+machine "${everything[@]}" apt
+run_script test
+expect_status 0; expect_log ""; expect_silent
+
+title="set up, a user without sudo: nothing to install, so no complaint"
+machine "${everything[@]}" user apt
+run_script test
+expect_status 0; expect_log ""; expect_silent
+
+title="fresh machine, build level: the build's packages, no clang"
+machine apt
+run_script build
+expect_status 0
+expect_log "apt-get update -q
+apt-get $install cmake ninja-build g++ libgtest-dev"
+expect_said "installing what the build needs with apt-get, as root" \
+  "cmake                no cmake found; the build needs CMake 3.25 or newer" \
+  "ninja-build          no ninja found" "g++                  no g++ found" \
+  "libgtest-dev         no GoogleTest headers found"
+
+title="fresh machine, test level: clang, then the runtime of the clang it got"
+machine apt
+run_script test
+expect_status 0
+expect_log "apt-get update -q
+apt-get $install cmake ninja-build g++ libgtest-dev clang
+apt-get $install libclang-rt-14-dev"
+expect_said "clang                no clang++ found" \
+  "libclang-rt-14-dev   clang++ 14 cannot link a program with -fsanitize=address,undefined"
+
+title="clang 19 without its sanitizer runtime: the runtime of clang 19 only"
+machine cmake=3.31.6 ninja g++ gtest clang++=19.1.7 apt
+run_script test
+expect_status 0
+expect_log "apt-get update -q
+apt-get $install libclang-rt-19-dev"
+
+title="build level does not look at clang"
+machine cmake=3.25.1 ninja g++ gtest apt
+run_script build
+expect_status 0; expect_log ""; expect_silent
+
+title="cmake older than 3.25: installs cmake"
+machine cmake=3.18.4 ninja g++ gtest apt
+run_script build
+expect_status 0
+expect_log "apt-get update -q
+apt-get $install cmake"
+expect_said "cmake 3.18.4 is older than the 3.25 the presets need"
+
+title="cmake from apt-get still too old: stops, names it, asks apt-get once"
+machine cmake=3.18.4 ninja g++ gtest apt cmake-after=3.18.4
+run_script build
+expect_status 1
+expect_log "apt-get update -q
+apt-get $install cmake"
+expect_said "still missing after apt-get installed cmake" "then run again: cmake"
+
+title="a user with sudo: apt-get through sudo"
+machine cmake=3.25.1 g++ gtest user sudo apt
+run_script build
+expect_status 0
+expect_log "sudo apt-get update -q
+sudo apt-get $install ninja-build"
+expect_said "with apt-get, through sudo"
+
+title="a user without sudo: stops naming the packages, no apt-get call"
+machine cmake=3.25.1 g++ user apt
+run_script build
+expect_status 1; expect_log ""
+expect_said "not root, and no sudo" "install these packages (Debian names), then run again: ninja-build libgtest-dev"
+
+title="no apt-get: stops naming the packages"
+machine cmake=3.25.1 ninja g++ gtest
+run_script test
+expect_status 1
+expect_said "no apt-get" "then run again: clang"
+
+title="apt-get fails (no network): stops naming the packages"
+machine ninja g++ gtest apt fails
+run_script build
+expect_status 1
+expect_log "apt-get update -q
+apt-get $install cmake"
+expect_said "apt-get update failed" "apt-get could not install them" "then run again: cmake"
+
+title="the runtime installed but clang++ still cannot link: stops after one attempt"
+machine cmake=3.25.1 ninja g++ gtest clang++=14.0.6 apt rt-broken
+run_script test
+expect_status 1
+expect_log "apt-get update -q
+apt-get $install libclang-rt-14-dev"
+expect_said "still missing after apt-get installed libclang-rt-14-dev"
+
+title="two at once (a ./run pipeline): one installs, the other waits and finds it done"
+machine cmake=3.25.1 g++ gtest apt slow
+run_script build other &
+run_script build
+expect_status 0
+wait $!
+status=$? err=$(<"$case/other.err")
+expect_status 0
+expect_log "apt-get update -q
+apt-get $install ninja-build"
+
+((failures == 0)) && echo "prerequisites: every case passed"
+((failures == 0))

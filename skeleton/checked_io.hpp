@@ -32,9 +32,10 @@ namespace checked_io {
 inline constexpr const char* program = PROGRAM_NAME;
 
 inline std::string describe(const Item& item) {
+    // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on " " + std::to_string at -O3.
     std::string text = item.name;
-    if (item.index > 0) text += " " + std::to_string(item.index);
-    if (item.count > 0) text += " of " + std::to_string(item.count);
+    if (item.index > 0) text.append(" ").append(std::to_string(item.index));
+    if (item.count > 0) text.append(" of ").append(std::to_string(item.count));
     return text;
 }
 

@@ -27,7 +27,7 @@ expect() {
 cd "$tree" || exit 1
 expect "the README's first command, unconfigured" 0 NO bash -c './run pairgen 8 1 | ./run main'
 
-echo 'add_solution(run_probe own_main)' >>promotion/CMakeLists.txt
+echo 'add_solution(run_probe own_main correct)' >>promotion/CMakeLists.txt
 echo '#include <cstdio>
 int main() { std::puts("added"); }' >promotion/run_probe.cpp
 expect "a program added after the first configure" 0 added ./run run_probe

@@ -136,13 +136,6 @@ TEST(HilbertOrder, GridAtPow2) {
         for (int x = 0; x < 4; ++x) EXPECT_EQ(hilbertOrder(x, y, 2, 0), rows[y][x]) << "(" << x << ", " << y << ")";
 }
 
-TEST(FenwickTree, TopPower) {
-    EXPECT_EQ(FenwickTree(1).topPower, 0);
-    EXPECT_EQ(FenwickTree(2).topPower, 1);
-    EXPECT_EQ(FenwickTree(7).topPower, 2);
-    EXPECT_EQ(FenwickTree(8).topPower, 3);
-}
-
 TEST(FenwickTree, KthFindsRanksAndSaysSizeWhenShort) {
     FenwickTree tree(7);
     for (int v : {1, 4, 6}) tree.add(v, +1);
@@ -159,11 +152,34 @@ TEST(FenwickTree, KthFindsRanksAndSaysSizeWhenShort) {
     EXPECT_EQ(tree.kth(3), 7);
 }
 
-TEST(FenwickTree, KthReachesTheLastIndexOfAPowerOfTwo) {
-    FenwickTree tree(8);
-    tree.add(7, +1);
-    EXPECT_EQ(tree.kth(1), 7);
-    EXPECT_EQ(tree.kth(2), 8);
+// kth walks down from the largest power of two within the size. At, just below and just
+// above powers of two, every rank must reach its index, the first and the last included.
+TEST(FenwickTree, KthAtAndAroundPowersOfTwo) {
+    Rng rng(20260415);
+    for (int size : {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 1023, 1024, 1025}) {
+        std::vector<std::vector<int>> count_sets(4, std::vector<int>(static_cast<std::size_t>(size)));
+        count_sets[0].back() = 1;   // the last index only
+        count_sets[1].front() = 1;  // the first index only
+        for (int& c : count_sets[2]) c = 1;
+        for (int& c : count_sets[3]) c = rng.between_int(0, 2);
+        for (const std::vector<int>& counts : count_sets) {
+            FenwickTree tree(size);
+            int total = 0;
+            for (int i = 0; i < size; ++i) {
+                tree.add(i, counts[static_cast<std::size_t>(i)]);
+                total += counts[static_cast<std::size_t>(i)];
+            }
+            for (int k = 0; k <= total + 1; ++k) {
+                // The smallest index whose prefix sum reaches k, or size.
+                int expected = 0;
+                for (int sum = 0; expected < size; ++expected) {
+                    sum += counts[static_cast<std::size_t>(expected)];
+                    if (sum >= k) break;
+                }
+                EXPECT_EQ(tree.kth(k), expected) << "size " << size << ", total " << total << ", k " << k;
+            }
+        }
+    }
 }
 
 TEST(RangeGapMoStress, SmallTestsMatchBruteForce) {

@@ -11,18 +11,13 @@
 #include "bitset.hpp"
 #include "cases.hpp"
 #include "range_gap.hpp"
+#include "range_gap_examples.hpp"
 #include "rng.hpp"
 #include "stress.hpp"
 
 namespace {
 
 const std::vector<std::string> block_programs = {"korrin_main"};
-
-std::vector<int> identity(int n) {
-    std::vector<int> values;
-    for (int v = 1; v <= n; ++v) values.push_back(v);
-    return values;
-}
 
 // Positions 2k - 1 and 2k hold k and 550 + k: every neighbour pair straddles two blocks.
 std::vector<int> paired_blocks() {
@@ -35,145 +30,53 @@ std::vector<int> paired_blocks() {
 }
 
 // 1, 1101, 1650 first, then the other values of 1..1650 in increasing order.
-std::vector<int> three_blocks() {
-    std::vector<int> values = {1, 1101, 1650};
-    for (int v = 2; v < 1650; ++v)
-        if (v != 1101) values.push_back(v);
-    return values;
-}
-
-// The values 1, 1 + stride, 1 + 2 stride, .. then 2, 2 + stride, ..: neighbouring
-// positions lie stride apart, so for a stride above 550 a range meets at most one entry
-// of a block until it crosses from one run to the next.
-std::vector<int> strided(int n, int stride) {
-    std::vector<int> values;
-    for (int start = 1; start <= stride; ++start)
-        for (int v = start; v <= n; v += stride) values.push_back(v);
-    return values;
-}
+std::vector<int> three_blocks() { return front_then_ascending(1650, {1, 1101, 1650}); }
 
 const std::vector<Case>& block_cases() {
     static const std::vector<Case> table = [] {
-        const std::string five = "5 5\n2 4 1 5 3\n1 2\n1 5\n2 4\n3 5\n4 5\n";
-        std::vector<Case> t = {
-            {.name = "five_values", .programs = block_programs, .input = five, .output = "2\n1\n1\n2\n2\n"},
-            {.name = "any_white_space",
-             .programs = block_programs,
-             .input = "5\t5 2\n4\n\n1 5   3 1 2\r\n1 5\t2 4 3 5 4 5",
-             .output = "2\n1\n1\n2\n2\n"},
-            // (1, 2) is 550 across the boundary: Min 0 minus last -550.
-            {.name = "two_blocks_paired",
-             .programs = block_programs,
-             .input = range_gap_input(paired_blocks(), {{1, 2}, {1, 3}, {3, 4}, {2, 3}, {1, 1100}}),
-             .output = "550\n1\n550\n549\n1\n"},
-            // (1, 2): the middle block holds no value of the range, so last moves twice;
-            // each block holds one entry, whose in-block 550 must not count.
-            {.name = "three_blocks_empty_middle",
-             .programs = block_programs,
-             .input = range_gap_input(three_blocks(), {{1, 2}, {1, 3}, {2, 3}}),
-             .output = "1100\n549\n549\n"},
-            // Gaps above 550 from many blocks apart, at n below and at a multiple of 550.
-            {.name = "stride_600",
-             .programs = block_programs,
-             .input = range_gap_input(strided(2199, 600), {{1, 2}, {1, 4}, {3, 5}, {4, 5}, {1, 5}, {1, 2199}}),
-             .output = "600\n600\n600\n1799\n1\n1\n"},
-            {.name = "widest_gap_at_n_2200",
-             .programs = block_programs,
-             .input = range_gap_input(strided(2200, 2199), {{1, 2}, {2, 3}, {1, 3}}),
-             .output = "2199\n2198\n1\n"},
-            {.name = "same_query_twice",
-             .programs = block_programs,
-             .input = "4 3\n4 1 3 2\n1 3\n1 3\n2 4\n",
-             .output = "1\n1\n1\n"},
-            {.name = "no_queries", .programs = block_programs, .input = "3 0\n1 2 3\n", .output = ""},
-            // l = r, outside the contract, prints n padded to a multiple of 550.
-            {.name = "one_position_n5", .programs = block_programs, .input = "5 3\n2 4 1 5 3\n3 3\n1 2\n5 5\n", .output = "550\n2\n550\n"},
-            {.name = "one_position_n1", .programs = block_programs, .input = "1 1\n1\n1 1\n", .output = "550\n"},
-            {.name = "one_position_n551",
-             .programs = block_programs,
-             .input = range_gap_input(identity(551), {{1, 1}, {551, 551}, {550, 551}}),
-             .output = "1100\n1100\n1\n"},
-            {.name = "one_position_n1000",
-             .programs = block_programs,
-             .input = range_gap_input(identity(1000), {{700, 700}}),
-             .output = "1100\n"},
-            {.name = "one_position_n1650",
-             .programs = block_programs,
-             .input = range_gap_input(three_blocks(), {{2, 2}, {1650, 1650}}),
-             .output = "1650\n1650\n"},
-            // l > r, outside the contract: an empty range, so nothing lowers N.
-            {.name = "reversed_query", .programs = block_programs, .input = "3 2\n1 2 3\n3 2\n1 2\n", .output = "550\n1\n"},
-
-            {.name = "n_above_1100000",
-             .programs = block_programs,
-             .input = "1100001 1\n",
-             .output = "",
-             .refused = true,
-             .message = "n must be from 0 to 1100000"},
-            {.name = "negative_n",
-             .programs = block_programs,
-             .input = "-1 1\n",
-             .output = "",
-             .refused = true,
-             .message = "n must be from 0 to 1100000"},
-            {.name = "q_above_1100000",
-             .programs = block_programs,
-             .input = "2 1100001\n1 2\n",
-             .output = "",
-             .refused = true,
-             .message = "q must be from 0 to 1100000"},
-            {.name = "negative_q",
-             .programs = block_programs,
-             .input = "2 -1\n1 2\n",
-             .output = "",
-             .refused = true,
-             .message = "q must be from 0 to 1100000"},
-            {.name = "value_above_n",
-             .programs = block_programs,
-             .input = "3 1\n1 2 4\n1 2\n",
-             .output = "",
-             .refused = true,
-             .message = "the values must be a permutation of 1..n"},
-            {.name = "value_zero",
-             .programs = block_programs,
-             .input = "3 1\n0 1 2\n1 2\n",
-             .output = "",
-             .refused = true,
-             .message = "the values must be a permutation of 1..n"},
-            // Repeats would crowd a block's 550 pairs with values of the next block.
-            {.name = "repeated_value",
-             .programs = block_programs,
-             .input = range_gap_input(std::vector<int>(1100, 1), {{1, 2}}),
-             .output = "",
-             .refused = true,
-             .message = "the values must be a permutation of 1..n"},
-            {.name = "fewer_values_than_n",
-             .programs = block_programs,
-             .input = "4 1\n1 2 3\n",
-             .output = "",
-             .refused = true,
-             .message = "input ends before value 4 of 4"},
-            // Nothing is written before the bad query, though the first one is good.
-            {.name = "query_in_the_padding",
-             .programs = block_programs,
-             .input = "5 2\n2 4 1 5 3\n1 2\n5 6\n",
-             .output = "",
-             .refused = true,
-             .message = "every query end must lie in 1..n"},
-            // The missing query must not be answered with the one read before it.
-            {.name = "fewer_queries_than_q",
-             .programs = block_programs,
-             .input = "5 2\n2 4 1 5 3\n1 3\n",
-             .output = "",
-             .refused = true,
-             .message = "input ends before query 2 of 2"},
-            {.name = "left_end_zero",
-             .programs = block_programs,
-             .input = "3 1\n1 2 3\n0 2\n",
-             .output = "",
-             .refused = true,
-             .message = "every query end must lie in 1..n"},
-        };
+        std::vector<Case> t;
+        add_answer_rows(
+            t, block_programs,
+            {
+                // (1, 2) is 550 across the boundary: Min 0 minus last -550.
+                {"two_blocks_paired", range_gap_input(paired_blocks(), {{1, 2}, {1, 3}, {3, 4}, {2, 3}, {1, 1100}}),
+                 {"550", "1", "550", "549", "1"}},
+                // (1, 2): the middle block holds no value of the range, so last moves twice;
+                // each block holds one entry, whose in-block 550 must not count.
+                {"three_blocks_empty_middle", range_gap_input(three_blocks(), {{1, 2}, {1, 3}, {2, 3}}),
+                 {"1100", "549", "549"}},
+                // Gaps above 550 from many blocks apart, at n below and at a multiple of 550.
+                // With a stride above 550 a range meets at most one entry of a block until
+                // it crosses from one run to the next.
+                {"stride_600", range_gap_input(strided(2199, 600), {{1, 2}, {1, 4}, {3, 5}, {4, 5}, {1, 5}, {1, 2199}}),
+                 {"600", "600", "600", "1799", "1", "1"}},
+                {"widest_gap_at_n_2200", range_gap_input(strided(2200, 2199), {{1, 2}, {2, 3}, {1, 3}}),
+                 {"2199", "2198", "1"}},
+                // l = r, outside the contract, prints n padded to a multiple of 550.
+                {"one_position_n551", range_gap_input(identity(551), {{1, 1}, {551, 551}, {550, 551}}),
+                 {"1100", "1100", "1"}},
+                {"one_position_n1000", range_gap_input(identity(1000), {{700, 700}}), {"1100"}},
+                {"one_position_n1650", range_gap_input(three_blocks(), {{2, 2}, {1650, 1650}}), {"1650", "1650"}},
+                // l > r, outside the contract: an empty range, so nothing lowers N.
+                {"reversed_query", "3 2\n1 2 3\n3 2\n1 2\n", {"550", "1"}},
+            });
+        const std::string not_a_permutation = "the values must be a permutation of 1..n";
+        t.insert(t.end(),
+                 {
+                     refusal("n_above_1100000", block_programs, "1100001 1\n", "n must be from 0 to 1100000"),
+                     refusal("q_above_1100000", block_programs, "2 1100001\n1 2\n", "q must be from 0 to 1100000"),
+                     refusal("value_zero", block_programs, "3 1\n0 1 2\n1 2\n", not_a_permutation),
+                     // Repeats would crowd a block's 550 pairs with values of the next block.
+                     refusal("repeated_value", block_programs, range_gap_input(std::vector<int>(1100, 1), {{1, 2}}),
+                             not_a_permutation),
+                     refusal("fewer_values_than_n", block_programs, "4 1\n1 2 3\n", "input ends before value 4 of 4"),
+                     // Nothing is written before the bad query, though the first one is good.
+                     refusal("query_in_the_padding", block_programs, "5 2\n2 4 1 5 3\n1 2\n5 6\n",
+                             "every query end must lie in 1..n"),
+                     // The missing query must not be answered with the one read before it.
+                     refusal("fewer_queries_than_q", block_programs, "5 2\n2 4 1 5 3\n1 3\n",
+                             "input ends before query 2 of 2"),
+                 });
         return t;
     }();
     return table;
@@ -278,16 +181,10 @@ TEST(Bitset, MatchesAnOrderedSet) {
     }
 }
 
-const Oracle& reference() {
-    static const Oracle oracle = program_oracle("korrin_n2log");
-    return oracle;
-}
-
 TEST(RangeGapBlockStress, SmallTestsMatchBruteForce) {
     Rng rng(20260502);
-    std::vector<std::string> inputs;
-    for (int i = 0; i < 25; ++i) inputs.push_back(random_range_gap_test(rng, rng.between_int(2, 50), rng.between_int(1, 60)));
-    EXPECT_TRUE(all_agree("range_gap_block_small", inputs, block_programs, range_gap_brute_force));
+    EXPECT_TRUE(
+        all_agree("range_gap_block_small", small_random_tests(rng, 25, 50, 60), block_programs, range_gap_brute_force));
 }
 
 // Queries of every length class, with some ending at the last value position, next to
@@ -307,7 +204,7 @@ TEST(RangeGapBlockStress, AroundTheBlockSize) {
     std::vector<std::string> inputs;
     for (int n : {549, 550, 551, 1099, 1100, 1101, 1649, 1650, 1651})
         inputs.push_back(range_gap_input(rng.permutation(n), block_queries(rng, n, 150)));
-    EXPECT_TRUE(all_agree("range_gap_block_sizes", inputs, block_programs, reference()));
+    EXPECT_TRUE(all_agree("range_gap_block_sizes", inputs, block_programs, korrin_n2log_oracle()));
 }
 
 // Strided permutations with a few swaps: ranges whose values spread over many blocks,
@@ -317,7 +214,7 @@ TEST(RangeGapBlockStress, GapsAcrossBlocks) {
     std::vector<std::string> inputs;
     for (const auto& [n, stride] : {std::pair{1650, 549}, {1650, 550}, {1651, 551}, {2200, 600}, {2750, 1000}, {3000, 1400}}) {
         std::vector<int> values = strided(n, stride);
-        for (int s = 0; s < 4; ++s) std::swap(values[rng.between_int(0, n - 1)], values[rng.between_int(0, n - 1)]);
+        swap_random_pairs(rng, values, 4);
         std::vector<RangeGapQuery> queries;
         for (int i = 0; i < 150; ++i) {
             const int length = rng.between_int(2, rng.chance(1, 2) ? 8 : n);
@@ -326,7 +223,7 @@ TEST(RangeGapBlockStress, GapsAcrossBlocks) {
         }
         inputs.push_back(range_gap_input(values, queries));
     }
-    EXPECT_TRUE(all_agree("range_gap_block_strided", inputs, block_programs, reference()));
+    EXPECT_TRUE(all_agree("range_gap_block_strided", inputs, block_programs, korrin_n2log_oracle()));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Range minimum gap: the examples of every program as a case table, the tests that no
-// program can read as a table over every program, and a stress run of the exact programs
+// Range minimum gap over every program: the contract's examples on every exact program;
+// the inputs outside the contract and the tests that cannot be read on every program,
+// with each program's own outcome where they differ; a stress run of the exact programs
 // against a brute force on random permutations.
 #include <gtest/gtest.h>
 
@@ -12,53 +13,28 @@
 #include "cases.hpp"
 #include "process.hpp"
 #include "range_gap.hpp"
+#include "range_gap_examples.hpp"
 #include "rng.hpp"
 #include "stress.hpp"
 
 namespace {
 
-// Programs that print the contract's answer for every valid query (on the sizes below).
-const std::vector<std::string> exact_programs = {"korrin_n2log"};
-
-const std::string five = "5 5\n2 4 1 5 3\n1 2\n1 5\n2 4\n3 5\n4 5\n";
-
+// Tests of the contract: every exact program prints the same answers.
 const std::vector<Case>& range_gap_cases() {
-    static const std::vector<Case> table = {
-        {.name = "five_values", .programs = exact_programs, .input = five, .output = "2\n1\n1\n2\n2\n"},
-        {.name = "any_white_space",
-         .programs = exact_programs,
-         .input = "5\t5 2\n4\n\n1 5   3 1 2\r\n1 5\t2 4 3 5 4 5",
-         .output = "2\n1\n1\n2\n2\n"},
-        {.name = "same_query_twice",
-         .programs = exact_programs,
-         .input = "4 3\n4 1 3 2\n1 3\n1 3\n2 4\n",
-         .output = "1\n1\n1\n"},
-        {.name = "sorted_whole_range", .programs = exact_programs, .input = "6 1\n1 2 3 4 5 6\n1 6\n", .output = "1\n"},
-        {.name = "largest_answer_n_minus_1", .programs = exact_programs, .input = "7 1\n1 7 2 3 4 5 6\n1 2\n", .output = "6\n"},
-        {.name = "two_values", .programs = exact_programs, .input = "2 1\n2 1\n1 2\n", .output = "1\n"},
-        // l = r lies outside the contract; each program has its own answer.
-        {.name = "single_position",
-         .programs = {"korrin_n2log"},
-         .input = "5 3\n2 4 1 5 3\n3 3\n1 2\n5 5\n",
-         .output = "5\n2\n5\n"},
-        {.name = "query_outside_the_array",
-         .programs = {"korrin_n2log"},
-         .input = "3 2\n1 2 3\n1 2\n2 4\n",
-         .output = "1\n",
-         .refused = true,
-         .message = "1 <= l <= r <= n"},
-        // Beyond the contract: the gap between the extreme ints must not overflow.
-        {.name = "values_at_the_int_extremes",
-         .programs = {"korrin_n2log"},
-         .input = "2 1\n-2147483648 2147483647\n1 2\n",
-         .output = "2\n"},
-        {.name = "fewer_queries_than_q",
-         .programs = {"korrin_n2log"},
-         .input = "3 2\n1 2 3\n1 2\n",
-         .output = "1\n",
-         .refused = true,
-         .message = "input ends before query 2 of 2"},
-    };
+    static const std::vector<Case> table = [] {
+        std::vector<Case> t;
+        add_answer_rows(t, programs_in("range_gap", exact_roles),
+                        {
+                            {"five_values", "5 5\n2 4 1 5 3\n1 2\n1 5\n2 4\n3 5\n4 5\n", {"2", "1", "1", "2", "2"}},
+                            {"any_white_space", "5\t5 2\n4\n\n1 5   3 1 2\r\n1 5\t2 4 3 5 4 5", {"2", "1", "1", "2", "2"}},
+                            {"same_query_twice", "4 3\n4 1 3 2\n1 3\n1 3\n2 4\n", {"1", "1", "1"}},
+                            {"sorted_whole_range", "6 1\n1 2 3 4 5 6\n1 6\n", {"1"}},
+                            {"largest_answer_n_minus_1", "7 1\n1 7 2 3 4 5 6\n1 2\n", {"6"}},
+                            {"two_values", "2 1\n2 1\n1 2\n", {"1"}},
+                            {"no_queries", "3 0\n1 2 3\n", {}},
+                        });
+        return t;
+    }();
     return table;
 }
 
@@ -77,6 +53,62 @@ std::vector<Outcome> per_program(const std::vector<std::string>& programs, const
             throw std::invalid_argument("no program " + program + " in range_gap");
     return outcomes;
 }
+
+// Inputs outside the contract, on every program. For l = r each program prints its own
+// answer; an empty range (l > r), ends or values outside 1..n and a negative count are
+// refused before any answer, except where a row says otherwise.
+const std::vector<Case>& outside_cases() {
+    static const std::vector<Case> table = [] {
+        const std::vector<std::string> programs = programs_in("range_gap");
+        const Outcome bad_ends = {"", "1 <= l <= r <= n"};
+        const Outcome ends_outside = {"", "every query end must lie in 1..n"};
+        const Outcome not_a_permutation = {"", "the values must be a permutation of 1..n"};
+        std::vector<Case> t;
+        add_answer_rows(t, programs,
+                        {
+                            {"single_positions", "5 3\n2 4 1 5 3\n3 3\n1 2\n5 5\n", {"-", "2", "-"}},
+                            {"one_value", "1 1\n1\n1 1\n", {"-"}},
+                        });
+        add_column_rows(
+            t, programs,
+            {
+                // korrin_n2log answers each query as it reads it.
+                {"query_past_the_end", "3 2\n1 2 3\n1 2\n2 4\n",
+                 per_program(programs, bad_ends,
+                             {{"korrin_n2log", {"1\n", bad_ends.refusal}},
+                              {"delmot_tl", {"", "query end must lie in 1..n"}},
+                              {"korrin_main", ends_outside}})},
+                {"left_end_zero", "3 1\n1 2 3\n0 2\n",
+                 per_program(programs, bad_ends,
+                             {{"delmot_tl", {"", "query end must lie in 1..n"}}, {"korrin_main", ends_outside}})},
+                // The two that take the empty range print the value their minimum starts from.
+                {"reversed_query", "3 1\n1 2 3\n3 2\n",
+                 per_program(programs, bad_ends, {{"delmot_tl", {"2147483647\n"}}, {"korrin_main", {"550\n"}}})},
+                // korrin_n2log takes any ints as values.
+                {"value_above_n", "3 1\n1 2 4\n1 2\n",
+                 per_program(programs, {"", "every value must lie in 1..n"},
+                             {{"korrin_n2log", {"1\n"}}, {"korrin_main", not_a_permutation}, {"korrin_mo", not_a_permutation}})},
+                {"negative_n", "-1 1\n",
+                 per_program(programs, {"", "n must not be negative"},
+                             {{"korrin_mo", {"", "n must be from 1 to 2147483200"}},
+                              {"tavrek_mo", {"", "n must be from 0 to 2147483646"}},
+                              {"delmot_tl", {"", "n must be from 1 to 400005"}},
+                              {"korrin_main", {"", "n must be from 0 to 1100000"}}})},
+                // korrin_n2log reads a negative q as no queries.
+                {"negative_q", "2 -1\n1 2\n",
+                 per_program(programs, {"", "q must not be negative"},
+                             {{"korrin_n2log", {""}},
+                              {"delmot_tl", {"", "q must be from 0 to 1000010"}},
+                              {"korrin_main", {"", "q must be from 0 to 1100000"}}})},
+            });
+        // The gap between the extreme ints must not overflow.
+        add_answer_rows(t, {"korrin_n2log"}, {{"values_at_the_int_extremes", "2 1\n-2147483648 2147483647\n1 2\n", {"2"}}});
+        return t;
+    }();
+    return table;
+}
+
+CASE_TABLE_TEST(RangeGapOutsideTheContract, outside_cases());
 
 // Tests that cannot be read, on every program: refused before any answer, except by
 // korrin_n2log, which answers each query as it reads it and keeps the answers written.
@@ -99,6 +131,7 @@ const std::vector<Case>& unreadable_cases() {
                 {"cut_in_the_last_value", "3 2\n2 3 -", {{"", "input ends before value 3 of 3"}}},
                 {"cut_after_the_values", "3 2\n2 3 1\n", {{"", "input ends before query 1 of 2"}}},
                 {"cut_in_the_queries", "3 2\n2 3 1\n1 2\n2", after_first_answer("input ends before query 2 of 2")},
+                {"fewer_queries_than_q", "3 2\n1 2 3\n1 2\n", after_first_answer("input ends before query 2 of 2")},
                 {"text_for_q", "3 two\n2 3 1\n1 2\n1 3\n", {{"", "q: expected a number, got 'two'"}}},
                 {"text_for_a_value", "3 2\n2 x 1\n1 2\n1 3\n", {{"", "value 2 of 3: expected a number, got 'x'"}}},
                 {"text_for_a_query_end", "3 2\n2 3 1\n1 2\n1 r\n",
@@ -164,18 +197,18 @@ TEST(RangeGapUnbackedCounts, TakeNoMemory) {
     }
 }
 
-// Small n, and n on both sides of the block sizes the faster programs use.
+// Small n, and n on both sides of the block sizes the faster programs use; far below the
+// n at which the window sweeps stop being exact (range_gap_sweep_test).
 std::vector<std::string> stress_inputs() {
     Rng rng(20261215);
-    std::vector<std::string> inputs;
-    for (int i = 0; i < 150; ++i) inputs.push_back(random_range_gap_test(rng, rng.between_int(2, 60), rng.between_int(1, 40)));
+    std::vector<std::string> inputs = small_random_tests(rng, 150, 60, 40);
     for (int size : {550, 800, 1100})
         for (int n = size - 2; n <= size + 2; ++n) inputs.push_back(random_range_gap_test(rng, n, 150));
     return inputs;
 }
 
 TEST(RangeGapStress, ExactProgramsMatchBruteForce) {
-    EXPECT_TRUE(all_agree("range_gap", stress_inputs(), exact_programs, range_gap_brute_force));
+    EXPECT_TRUE(all_agree("range_gap", stress_inputs(), programs_in("range_gap", exact_roles), range_gap_brute_force));
 }
 
 }  // namespace

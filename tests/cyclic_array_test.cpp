@@ -1,11 +1,14 @@
 // Cyclic ±1 array: every program's answers as case tables (outputs written with ↵ for a
-// newline and ␣ for a trailing space), the refusals and the tests they cannot read, and an
-// independent checker of the contract run on the reference and on the programs where
-// their arrays qualify.
+// newline and ␣ for a trailing space), the refusals and the tests they cannot read; the
+// reference and the search against a brute force of the shortest length, an independent
+// checker of the contract on the programs where their arrays qualify, and each wrong
+// program caught where its fault lies.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -316,6 +319,84 @@ TEST(CyclicArrayChecker, RejectsBrokenAnswers) {
     EXPECT_FALSE(valid_answer(0, 0, "2\n0 -1\n", true));              // the contract says 1
     EXPECT_FALSE(valid_answer(5, 5, "1\n4\n", true));
     EXPECT_FALSE(valid_answer(3, 1, "4\n1 2 3 2\n", false));          // array not asked for
+}
+
+// The length of the shortest cyclic ±1 array with maxima summing to a and minima to b, by
+// trying every one of up to 16 elements: each choice of steps up or down that comes back to
+// its start, started at 0 and then shifted (a shift by s adds s times the number of maxima
+// to the maxima's sum, and as much to the minima's). The single element a for a = b is the
+// contract's own rule.
+long long shortest_length(long long a, long long b) {
+    if (a == b) return 1;
+    constexpr int longest = 16;
+    for (int m = 2; m <= longest; ++m)
+        for (unsigned steps = 0; steps < 1u << m; ++steps) {  // bit i: element i + 1 is above element i
+            if (2 * std::popcount(steps) != m) continue;
+            long long x = 0, maxima = 0, minima = 0, peaks = 0;
+            for (int i = 0; i < m; ++i) {
+                const bool up_in = (steps >> ((i + m - 1) % m)) & 1, up_out = (steps >> i) & 1;
+                if (up_in && !up_out) {
+                    maxima += x;
+                    ++peaks;
+                }
+                if (!up_in && up_out) minima += x;
+                x += up_out ? 1 : -1;
+            }
+            if (maxima - minima == a - b && (a - maxima) % peaks == 0) return m;
+        }
+    throw std::invalid_argument("no cyclic ±1 array of up to 16 elements for " + std::to_string(a) + " " +
+                                std::to_string(b));
+}
+
+// Every a from -4 to 4 with every b up to 8 below it, t in turn 1, 0, 2 and -1.
+std::vector<Input> small_inputs() {
+    std::vector<Input> inputs;
+    for (long long a = -4; a <= 4; ++a)
+        for (long long b = a - 8; b <= a; ++b) {
+            const int flags[] = {1, 0, 2, -1};
+            inputs.push_back({a, b, flags[inputs.size() % 4]});
+        }
+    return inputs;
+}
+
+// The length line is the brute force's, and the answer meets the contract.
+testing::AssertionResult shortest_and_valid(const std::string& text, const std::string& out) {
+    const Input input = parse_input(text);
+    const std::string length = std::to_string(shortest_length(input.a, input.b));
+    if (out.substr(0, out.find('\n')) != length)
+        return testing::AssertionFailure() << "the shortest array has " << length << " elements";
+    return valid_answer(input.a, input.b, out, input.t != 0);
+}
+
+TEST(CyclicArrayStress, ReferenceIsShortestOnSmallValues) {
+    EXPECT_TRUE(all_accepted("cyclic_shortest", texts(small_inputs()), {"pelliter_ok"}, shortest_and_valid));
+}
+
+// The search on the inputs it answers, a >= 0 > b.
+TEST(CyclicArrayStress, SearchIsShortestWhereItAnswers) {
+    std::vector<Input> answered;
+    for (const Input& input : small_inputs())
+        if (input.a >= 0 && input.b < 0) answered.push_back(input);
+    EXPECT_TRUE(all_accepted("cyclic_search_shortest", texts(answered), {"pelliter_tl"}, shortest_and_valid));
+}
+
+// Each wrong program differs from the reference on valid inputs where its fault lies: 32-bit
+// elements past 2^31, a length past 2^31 in 32-bit arithmetic, a = b without its own case,
+// pairs of 1 0 and -1 0 where a and b have the same sign. Without the array (t = 0) but for
+// the first, so that no other valid array or the korrin programs' trailing space counts.
+TEST(CyclicArrayStress, WrongProgramsAreCaught) {
+    struct Fault {
+        std::string program;
+        std::vector<Input> inputs;
+    };
+    const std::vector<Fault> faults = {
+        {"pelliter_wa_overflow", random_inputs(61031, 20, 2147483638, 2147483658, {1, 2, -1}, any_input)},
+        {"korrin_overflow", random_inputs(61032, 20, -2147483648LL, 2147483647, {0}, any_input)},
+        {"korrin_bug_overflow", random_inputs(61033, 20, -5, 5, {0}, any_input)},
+        {"pelliter_wa_gr2", random_inputs(61034, 20, -30, 30, {0}, any_input)},
+    };
+    for (const Fault& fault : faults)
+        EXPECT_TRUE(caught_somewhere(texts(fault.inputs), fault.program, program_oracle("pelliter_ok")));
 }
 
 // Where a variant's output is the reference's by its definition, on small values.

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -18,9 +17,6 @@
 #include "stress.hpp"
 
 namespace {
-
-const std::vector<std::string> exact = {"hoskan_ok", "hoskan_n2", "hoskan_bitset"};
-const std::vector<std::string> every_program = {"hoskan_ok", "hoskan_n2", "hoskan_bitset", "hoskan_id"};
 
 std::vector<int> identity(int n) {
     std::vector<int> values;
@@ -47,73 +43,62 @@ std::string one_first_and_last(int n, std::uint64_t seed) {
     return equal_mex_input(p, q);
 }
 
-// One input with one output per program, a column of `every_program` ("" where the
-// row says nothing of that program); programs that print the same bytes share a case.
-void add_row(std::vector<Case>& table, const std::string& name, const std::string& input,
-             const std::vector<std::string>& outputs) {
-    std::map<std::string, std::vector<std::string>> programs_by_output;
-    std::vector<std::string> order;
-    for (std::size_t i = 0; i < every_program.size(); ++i) {
-        const std::string& out = outputs.at(i);
-        if (out.empty()) continue;
-        if (!programs_by_output.contains(out)) order.push_back(out);
-        programs_by_output[out].push_back(every_program[i]);
-    }
-    for (std::size_t k = 0; k < order.size(); ++k)
-        table.push_back({.name = name + "_" + std::to_string(k), .programs = programs_by_output[order[k]],
-                         .input = input, .output = order[k] + "\n"});
-}
-
-struct Row {
-    std::string name, input;
-    std::vector<std::string> outputs;
-};
-
 const std::vector<Case>& equal_mex_cases() {
     static const std::vector<Case> table = [] {
         std::vector<Case> cases;
-        // Columns: hoskan_ok, hoskan_n2, hoskan_bitset, hoskan_id.
-        const std::vector<Row> rows = {
-            {"one_value", "1\n1\n1\n", {"1", "1", "1", "1"}},
-            {"two_same", "2\n1 2\n1 2\n", {"3", "3", "3", "1"}},
-            {"four_same", "4\n2 4 1 3\n2 4 1 3\n", {"10", "10", "10", "4"}},
-            {"four_same_sorted", "4\n1 2 3 4\n1 2 3 4\n", {"10", "10", "10", "4"}},
-            {"three", "3\n3 1 2\n2 1 3\n", {"4", "4", "4", "2"}},
-            {"three_reversed", "3\n1 2 3\n3 2 1\n", {"2", "2", "2", "2"}},
-            {"four", "4\n2 1 4 3\n1 3 2 4\n", {"4", "4", "4", "4"}},
-            {"four_reversed", "4\n1 2 3 4\n4 3 2 1\n", {"4", "4", "4", "4"}},
-            {"five", "5\n2 5 1 3 4\n4 1 2 5 3\n", {"6", "6", "6", "7"}},
-            {"any_white_space", "\t5\r\n2 5\n\n1 3   4\t4 1 2 5 3", {"6", "6", "6", "7"}},
-            // Outside the contract: nothing is read after n.
-            {"no_values", "0\n", {"1", "0", "0", "2"}},
-            {"negative_n", "-7\n1 2\n", {"1", "0", "0", "37"}},
-            // The most negative n whose n(n + 1) fits in 64 bits.
-            {"formula_at_its_limit", "-3037000500\n", {"1", "0", "0", "4611686023055625752"}},
-            {"most_negative_n", "-9223372036854775808\n", {"1", "0", "0", ""}},
-            {"ends_at_5049", one_first_and_last(5049, 70102), {"12738629", "12738629", "", "12738629"}},
-            {"ends_at_5050", one_first_and_last(5050, 70103), {"12743677", "12743677", "", "12743677"}},
-        };
-        for (const Row& row : rows) add_row(cases, row.name, row.input, row.outputs);
-        // Counts beyond 32 bits at the largest tables (each test binary run builds them once).
+        // Columns in declaration order: hoskan_ok, hoskan_n2, hoskan_bitset, hoskan_id.
         Rng rng(70101);
         const std::vector<int> shuffled = rng.permutation(200199);
-        add_row(cases, "same_at_200199", equal_mex_input(shuffled, shuffled), {"20039919900", "", "", "20039519504"});
-        add_row(cases, "reversed_at_200200", equal_mex_input(identity(200200), reversed(identity(200200))),
-                {"", "", "", "20039719702"});
+        add_column_rows(
+            cases, programs_in("equal_mex"),
+            {
+                {"one_value", "1\n1\n1\n", answers({"1"})},
+                {"two_same", "2\n1 2\n1 2\n", answers({"3", "3", "3", "1"})},
+                {"four_same", "4\n2 4 1 3\n2 4 1 3\n", answers({"10", "10", "10", "4"})},
+                {"four_same_sorted", "4\n1 2 3 4\n1 2 3 4\n", answers({"10", "10", "10", "4"})},
+                {"three", "3\n3 1 2\n2 1 3\n", answers({"4", "4", "4", "2"})},
+                {"three_reversed", "3\n1 2 3\n3 2 1\n", answers({"2"})},
+                {"four", "4\n2 1 4 3\n1 3 2 4\n", answers({"4"})},
+                {"four_reversed", "4\n1 2 3 4\n4 3 2 1\n", answers({"4"})},
+                {"five", "5\n2 5 1 3 4\n4 1 2 5 3\n", answers({"6", "6", "6", "7"})},
+                {"any_white_space", "\t5\r\n2 5\n\n1 3   4\t4 1 2 5 3", answers({"6", "6", "6", "7"})},
+                // Outside the contract: nothing is read after n.
+                {"no_values", "0\n", answers({"1", "0", "0", "2"})},
+                {"negative_n", "-7\n1 2\n", answers({"1", "0", "0", "37"})},
+                // The most negative n whose n(n + 1) fits in 64 bits, and the most negative n.
+                {"formula_at_its_limit", "-3037000500\n", answers({"1", "0", "0", "4611686023055625752"})},
+                {"most_negative_n", "-9223372036854775808\n", answers({"1", "0", "0", "!fit in 64 bits"})},
+                // The whole range holds every value the bit set has, so its get_mex finds no bit
+                // left and says 5050 on both sides: some 4 * 10^10 resets, the release build only.
+                {"ends_at_5049",
+                 one_first_and_last(5049, 70102),
+                 {answers("12738629"), answers("12738629"),
+                  built_with_address_sanitizer() ? not_run : answers("12738629"), answers("12738629")}},
+                {"ends_at_5050", one_first_and_last(5050, 70103),
+                 answers({"12743677", "12743677", "!n must be at most 5049", "12743677"})},
+                // Counts beyond 32 bits at the largest tables (each test binary run builds them
+                // once); hoskan_n2 is quadratic.
+                {"same_at_200199",
+                 equal_mex_input(shuffled, shuffled),
+                 {answers("20039919900"), not_run, answers("!n must be at most 5049"), answers("20039519504")}},
+                {"reversed_at_200200", equal_mex_input(identity(200200), reversed(identity(200200))),
+                 answers({"!n must be at most 200199", "!n must be at most 200198", "!n must be at most 5049",
+                          "20039719702"})},
+            });
         // Refused on n alone, before any value is read.
         const std::vector<Case> refusals = {
             refusal("beyond_the_spans", {"hoskan_ok"}, "200200\n", "n must be at most 200199"),
             refusal("beyond_the_walk", {"hoskan_n2"}, "200199\n", "n must be at most 200198"),
             refusal("beyond_the_tables", {"hoskan_id"}, "200201\n", "n must be at most 200200"),
             refusal("beyond_the_bit_set", {"hoskan_bitset"}, "5050\n", "n must be at most 5049"),
-            refusal("far_beyond_the_tables", every_program, "9223372036854775807\n", "n must be at most"),
+            refusal("far_beyond_the_tables", programs_in("equal_mex"), "9223372036854775807\n", "n must be at most"),
             refusal("formula_beyond_64_bits", {"hoskan_id"}, "-3037000501\n", "fit in 64 bits"),
-            refusal("formula_of_most_negative_n", {"hoskan_id"}, "-9223372036854775808\n", "fit in 64 bits"),
             refusal("value_above_n", {"hoskan_ok", "hoskan_n2"}, "3\n1 2 4\n1 2 3\n", "every value must lie in 1..n"),
             refusal("value_zero", {"hoskan_ok", "hoskan_n2"}, "3\n1 2 3\n1 0 3\n", "every value must lie in 1..n"),
             refusal("value_beyond_the_tables", {"hoskan_ok", "hoskan_n2"}, "3\n1 2 3\n1 2 200200\n",
                     "every value must lie in 1..n"),
-            refusal("values_missing", {"hoskan_ok", "hoskan_n2"}, "3\n1 2 3\n1 2\n", "input ends before q value 3 of 3"),
+            refusal("values_missing", {"hoskan_ok", "hoskan_n2"}, "3\n1 2 3\n1 2\n",
+                    "input ends before q value 3 of 3"),
             refusal("value_negative", {"hoskan_ok", "hoskan_n2"}, "3\n1 -2 3\n1 2 3\n", "every value must lie in 1..n"),
             refusal("value_negative", {"hoskan_bitset"}, "3\n1 -2 3\n1 2 3\n", "every value must lie in 0..5049"),
             refusal("value_5050", {"hoskan_bitset"}, "3\n1 2 3\n1 5050 3\n", "every value must lie in 0..5049"),
@@ -151,26 +136,6 @@ const std::vector<Case>& unreadable_cases() {
 }
 
 CASE_TABLE_TEST(EqualMexUnreadable, unreadable_cases());
-
-#if defined(__SANITIZE_ADDRESS__)
-#define EQUAL_MEX_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define EQUAL_MEX_ADDRESS_SANITIZER 1
-#endif
-#endif
-
-// The whole range holds every value the bit set has, so get_mex finds no bit left and
-// says 5050 on both sides. Some 4 * 10^10 resets: the release build only.
-TEST(EqualMexBitset, WholeRangeHoldsEveryValueAtN5049) {
-#ifdef EQUAL_MEX_ADDRESS_SANITIZER
-    GTEST_SKIP() << "cubic at n = 5049: too slow under the address sanitizer";
-#endif
-    const RunResult result = run_program("hoskan_bitset", one_first_and_last(5049, 70102));
-    ASSERT_TRUE(result.exited_ok()) << result.describe() << "\n" << result.err;
-    EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.out, "12738629\n");
-}
 
 // The count by the definition: the MEX of every range of p and of q, each range one
 // position longer than the one before it with the same left end.
@@ -230,16 +195,19 @@ std::vector<int> sizes_from(int first, int last, int step) {
     return sizes;
 }
 
+std::vector<std::string> exact_programs() { return programs_in("equal_mex", exact_roles); }
+
 TEST(EqualMexStress, ExactCountersOnEverySmallPair) {
-    EXPECT_TRUE(all_agree("equal_mex_all_small", all_small_pairs(), exact, every_range_mex));
+    EXPECT_TRUE(all_agree("equal_mex_all_small", all_small_pairs(), exact_programs(), every_range_mex));
 }
 
 TEST(EqualMexStress, ExactCountersOnRandomPermutations) {
-    EXPECT_TRUE(all_agree("equal_mex_random", random_tests(70201, sizes_from(4, 60, 7), shapes), exact, every_range_mex));
+    EXPECT_TRUE(all_agree("equal_mex_random", random_tests(70201, sizes_from(4, 60, 7), shapes), exact_programs(),
+                          every_range_mex));
 }
 
 TEST(EqualMexStress, ExactCountersOnLongerPermutations) {
-    EXPECT_TRUE(all_agree("equal_mex_longer", random_tests(70202, {300}, shapes), exact, every_range_mex));
+    EXPECT_TRUE(all_agree("equal_mex_longer", random_tests(70202, {300}, shapes), exact_programs(), every_range_mex));
     EXPECT_TRUE(all_agree("equal_mex_long", random_tests(70203, {3000}, shapes), {"hoskan_ok", "hoskan_n2"},
                           every_range_mex));
 }
@@ -249,7 +217,7 @@ TEST(EqualMexStress, FormulaHoldsWithOneAtOppositeEnds) {
     std::vector<std::string> inputs = random_tests(70204, sizes_from(1, 40, 4), {EqualMexShape::one_at_ends});
     for (int n : {2, 7, 100}) inputs.push_back(equal_mex_input(identity(n), reversed(identity(n))));
     inputs.push_back(one_first_and_last(1000, 70205));
-    EXPECT_TRUE(all_agree("equal_mex_formula", inputs, every_program, every_range_mex));
+    EXPECT_TRUE(all_agree("equal_mex_formula", inputs, programs_in("equal_mex"), every_range_mex));
 }
 
 TEST(EqualMexStress, FormulaCaughtElsewhere) {

@@ -20,55 +20,14 @@ const std::vector<Case>& pairgen_cases() {
          .input = "",
          .output = "8\nbbacbaab\nbcaabcba\n",
          .args = {"8", "1"}},
+        refusal("no_arguments", {"pairgen"}, "", "usage: pairgen N"),
         // No pair shorter than two letters has the answer NO, so these would never end.
-        {.name = "no_arguments",
-         .programs = {"pairgen"},
-         .input = "",
-         .output = "",
-         .refused = true,
-         .message = "usage: pairgen N"},
-        {.name = "n_1",
-         .programs = {"pairgen"},
-         .input = "",
-         .output = "",
-         .args = {"1", "5"},
-         .refused = true,
-         .message = "n must be"},
-        {.name = "n_0",
-         .programs = {"pairgen"},
-         .input = "",
-         .output = "",
-         .args = {"0"},
-         .refused = true,
-         .message = "n must be"},
-        {.name = "negative_n",
-         .programs = {"pairgen"},
-         .input = "",
-         .output = "",
-         .args = {"-4"},
-         .refused = true,
-         .message = "n must be"},
-        {.name = "not_a_number",
-         .programs = {"pairgen"},
-         .input = "",
-         .output = "",
-         .args = {"abc"},
-         .refused = true,
-         .message = "n must be"},
-        {.name = "empty_argument",
-         .programs = {"pairgen"},
-         .input = "",
-         .output = "",
-         .args = {""},
-         .refused = true,
-         .message = "n must be"},
-        {.name = "beyond_int",
-         .programs = {"pairgen"},
-         .input = "",
-         .output = "",
-         .args = {"4294967298"},
-         .refused = true,
-         .message = "n must be"},
+        refusal("n_1", {"pairgen"}, "", "n must be", {"1", "5"}),
+        refusal("n_0", {"pairgen"}, "", "n must be", {"0"}),
+        refusal("negative_n", {"pairgen"}, "", "n must be", {"-4"}),
+        refusal("not_a_number", {"pairgen"}, "", "n must be", {"abc"}),
+        refusal("empty_argument", {"pairgen"}, "", "n must be", {""}),
+        refusal("beyond_int", {"pairgen"}, "", "n must be", {"4294967298"}),
     };
     return table;
 }
@@ -164,25 +123,12 @@ TEST(Pairgen, EveryArgumentSelectsTheStream) {
     }
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool address_sanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool address_sanitizer = true;
-#else
-constexpr bool address_sanitizer = false;
-#endif
-#else
-constexpr bool address_sanitizer = false;
-#endif
-
 // The largest n of the range needs about 8 GB: with less, pairgen says so before its first
 // line rather than failing in the middle of a draw. The address sanitizer reserves far more
 // address space than the limit allows, so this runs in the release build only.
 TEST(PairgenMemory, TestBeyondMemoryIsRefusedBeforeAnyOutput) {
-    if (address_sanitizer) GTEST_SKIP() << "needs a run without the address sanitizer";
-    const RunResult result = run_process(
-        "/bin/sh", {"-c", "ulimit -v 100000 && exec \"$0\" 2147483647 1", program_path("pairgen")}, "");
+    if (built_with_address_sanitizer()) GTEST_SKIP() << "needs a run without the address sanitizer";
+    const RunResult result = run_program_under_limit("pairgen", "-v 100000", "", {"2147483647", "1"});
     EXPECT_EQ(result.signal, 0) << result.describe();
     EXPECT_EQ(result.status, 1) << result.describe();
     EXPECT_NE(result.err.find("pairgen: not enough memory for two words of n letters and their copies, n = 2147483647"),

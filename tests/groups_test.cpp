@@ -4,7 +4,6 @@
 // is caught somewhere while staying on its side of the true answers where it should.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,201 +16,103 @@
 
 namespace {
 
-const std::vector<std::string> linear = {"morvane_main", "morvane_full_error", "korrin_bug1"};
-const std::vector<std::string> searches = {"morvane_nqlog", "morvane_nqlog_greedy", "korrin_nqlog"};
-const std::vector<std::string> partial = {"morvane_dp_nnklog", "morvane_k2", "morvane_c12"};
-const std::vector<std::string> exact = {"morvane_main", "morvane_nqlog", "korrin_nqlog", "morvane_dp_nnklog"};
-
-// Inputs shared by the columns.
-const std::string two_three_three = "3\n2 3 3\n3\n1 2 3\n";
-const std::string two_three = "2\n2 3\n2\n1 2\n";
-const std::string one_three_one = "3\n1 3 1\n3\n1 2 3\n";
-const std::string three_ones_and_a_three = "4\n1 1 1 3\n4\n1 2 3 4\n";
-const std::string five_threes = "5\n3 3 3 3 3\n5\n1 2 3 4 5\n";
-const std::string all_ones = "4\n1 1 1 1\n4\n1 2 3 4\n";
-const std::string all_above_n = "3\n4 5 9\n3\n1 2 3\n";
-const std::string single_one = "1\n1\n1\n1\n";
-const std::string single_two = "1\n2\n1\n1\n";
-const std::string no_queries = "3\n2 3 3\n0\n";
-const std::string largest_requirement = "2\n2147483647 1\n2\n1 2\n";
-const std::string any_white_space = "3\t2\n3  3\r\n3\n\n1\t2 3";
-const std::string five_threes_k2 = "5\n3 3 3 3 3\n1\n2\n";
-const std::string three_ones_four_threes = "7\n1 1 1 3 3 3 3\n1\n4\n";
-const std::string six_mixed = "6\n4 3 3 5 4 3\n1\n2\n";
-const std::string two_three_three_k2 = "3\n2 3 3\n1\n2\n";
-const std::string three_twos = "3\n2 2 2\n1\n1\n";
-const std::string five_and_four_ones = "5\n5 1 1 1 1\n2\n1 2\n";
-const std::string one_and_three_threes = "4\n1 3 3 3\n4\n1 2 3 4\n";
-const std::string ones_and_twos = "6\n1 2 2 2 1 2\n6\n1 2 3 4 5 6\n";
-// Outside the contract.
-const std::string zero_and_above_n = "3\n1 1 5\n2\n0 4\n";
-const std::string one_zero_and_five = "1\n1\n2\n0 5\n";
-const std::string negative_query = "3\n2 3 3\n2\n1 -1\n";
-const std::string n_zero = "0\n0\n";
-const std::string n_zero_queries = "0\n2\n0 1\n";
-const std::string n_negative = "-1\n";
-const std::string n_too_large = "2147483647\n";
-const std::string requirement_zero = "2\n1 0\n1\n1\n";
-const std::string requirement_negative = "2\n-5 1\n1\n1\n";
-const std::string query_int_max = "2\n1 1\n1\n2147483647\n";
-
-const std::string query_outside = "k must lie in 0..n";
-const std::string bad_n = "n must be from 1 to 2147483646";
-const std::string bad_n_linear = "n must be from 0 to 2147483646";
-const std::string bad_requirement = "every requirement must be at least 1";
-const std::string bad_dp_query = "k must be from 0 to 2147483646";
-
-// One input, one expected output per column (or one for every column): the answers
-// separated by spaces, and "!message" at the end when the program then refuses with
-// that message.
-struct Row {
-    std::string name;
-    std::string input;
-    std::vector<std::string> outputs;
-};
-
-Case expected_case(const std::string& name, const std::string& program, const std::string& input,
-                   const std::string& shown) {
-    const std::size_t bang = shown.find('!');
-    std::istringstream answers(shown.substr(0, bang));
-    std::string output;
-    for (std::string answer; answers >> answer;) output += answer + "\n";
-    Case example{.name = name, .programs = {program}, .input = input, .output = output};
-    if (bang != std::string::npos) {
-        example.refused = true;
-        example.message = shown.substr(bang + 1);
-    }
-    return example;
-}
-
-void add_rows(std::vector<Case>& table, const std::vector<std::string>& columns, const std::vector<Row>& rows) {
-    for (const Row& row : rows)
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            table.push_back(
-                expected_case(row.name, columns[i], row.input, row.outputs.size() == 1 ? row.outputs[0] : row.outputs.at(i)));
-}
-
-// Refused by the other programs but morvane_c12, which stores no list.
-const std::vector<Row> bad_n_rows = {
-    {"n_zero", n_zero, {"!" + bad_n}},
-    {"n_negative", n_negative, {"!" + bad_n}},
-    {"n_too_large", n_too_large, {"!" + bad_n}},
-};
-// The single-pass programs take n = 0: their tables still have the entry for k = 0.
-const std::vector<Row> linear_n_rows = {
-    {"n_zero", n_zero, {""}},
-    {"n_zero_with_queries", n_zero_queries, {"0 !" + query_outside}},
-    {"n_negative", n_negative, {"!" + bad_n_linear}},
-    {"n_too_large", n_too_large, {"!" + bad_n_linear}},
-};
-// Refused by the programs whose tables are indexed by a length minus a requirement.
-const std::vector<Row> bad_requirement_rows = {
-    {"requirement_zero", requirement_zero, {"!" + bad_requirement}},
-    {"requirement_negative", requirement_negative, {"!" + bad_requirement}},
-};
-
+// Every program's answers to the same inputs, a column each.
 const std::vector<Case>& groups_cases() {
     static const std::vector<Case> table = [] {
         std::vector<Case> t;
-        add_rows(t, linear,
-                 {
-                     {"two_three_three", two_three_three, {"3 1 0", "3 0 0", "3 1 0"}},
-                     {"two_three", two_three, {"1 0", "0 0", "1 0"}},
-                     {"one_three_one", one_three_one, {"3 2 2", "3 2 2", "3 3 2"}},
-                     {"three_ones_and_a_three", three_ones_and_a_three, {"4 4 3 3", "4 4 3 3", "4 4 4 3"}},
-                     {"five_threes", five_threes, {"5 4 3 0 0", "5 4 3 0 0", "5 4 3 0 0"}},
-                     {"all_ones", all_ones, {"4 4 4 4", "4 4 4 4", "4 4 4 4"}},
-                     {"all_above_n", all_above_n, {"0 0 0", "0 0 0", "0 0 0"}},
-                     {"single_one", single_one, {"1", "1", "1"}},
-                     {"single_two", single_two, {"0", "0", "0"}},
-                     {"no_queries", no_queries, {"", "", ""}},
-                     {"largest_requirement", largest_requirement, {"1 1", "1 1", "1 1"}},
-                     {"any_white_space", any_white_space, {"3 1 0", "3 0 0", "3 1 0"}},
-                     {"five_threes_k2", five_threes_k2, {"4", "4", "4"}},
-                     {"three_ones_four_threes", three_ones_four_threes, {"7", "7", "7"}},
-                     {"six_mixed", six_mixed, {"5", "5", "5"}},
-                     {"two_three_three_k2", two_three_three_k2, {"1", "0", "1"}},
-                     {"three_twos", three_twos, {"3", "3", "3"}},
-                     {"five_and_four_ones", five_and_four_ones, {"5 4", "5 4", "5 5"}},
-                     {"one_and_three_threes", one_and_three_threes, {"4 4 1 1", "4 4 1 1", "4 4 1 1"}},
-                     {"ones_and_twos", ones_and_twos, {"6 6 6 6 4 2", "6 6 6 6 4 2", "6 6 6 6 4 2"}},
-                     // k = 0 reads the answer for k = 1; k = 4 would read past the table.
-                     {"zero_and_above_n", zero_and_above_n, {"2 !" + query_outside, "2 !" + query_outside, "2 !" + query_outside}},
-                     {"one_zero_and_five", one_zero_and_five, {"1 !" + query_outside, "1 !" + query_outside, "1 !" + query_outside}},
-                     {"negative_query", negative_query, {"3 !" + query_outside, "3 !" + query_outside, "3 !" + query_outside}},
-                 });
-        // No query reads a table by its value: k above n fails every test; k = 0 passes
-        // every test of morvane_nqlog and morvane_nqlog_greedy, and every one of
-        // korrin_nqlog's whose largest trial value is at most n.
-        add_rows(t, searches,
-                 {
-                     {"two_three_three", two_three_three, {"3 1 0", "3 1 0", "3 1 0"}},
-                     {"two_three", two_three, {"1 0", "1 0", "1 0"}},
-                     {"one_three_one", one_three_one, {"3 2 2", "3 2 2", "3 2 2"}},
-                     {"three_ones_and_a_three", three_ones_and_a_three, {"4 4 3 3", "4 4 3 3", "4 4 3 3"}},
-                     {"five_threes", five_threes, {"5 4 3 0 0", "5 3 3 0 0", "5 4 3 0 0"}},
-                     {"all_ones", all_ones, {"4 4 4 4", "4 4 4 4", "4 4 4 4"}},
-                     {"all_above_n", all_above_n, {"0 0 0", "0 0 0", "0 0 0"}},
-                     {"single_one", single_one, {"1", "1", "1"}},
-                     {"single_two", single_two, {"0", "0", "0"}},
-                     {"no_queries", no_queries, {"", "", ""}},
-                     {"largest_requirement", largest_requirement, {"1 1", "1 1", "1 1"}},
-                     {"any_white_space", any_white_space, {"3 1 0", "3 1 0", "3 1 0"}},
-                     {"five_threes_k2", five_threes_k2, {"4", "3", "4"}},
-                     {"three_ones_four_threes", three_ones_four_threes, {"7", "6", "7"}},
-                     {"six_mixed", six_mixed, {"5", "4", "5"}},
-                     {"two_three_three_k2", two_three_three_k2, {"1", "1", "1"}},
-                     {"three_twos", three_twos, {"3", "3", "3"}},
-                     {"five_and_four_ones", five_and_four_ones, {"5 4", "5 4", "5 4"}},
-                     {"one_and_three_threes", one_and_three_threes, {"4 4 1 1", "4 4 1 1", "4 4 1 1"}},
-                     {"ones_and_twos", ones_and_twos, {"6 6 6 6 4 2", "6 6 6 6 4 2", "6 6 6 6 4 2"}},
-                     {"zero_and_above_n", zero_and_above_n, {"3 0", "3 0", "2 0"}},
-                     {"one_zero_and_five", one_zero_and_five, {"1 0", "1 0", "1 0"}},
-                 });
-        // morvane_k2 writes its one line whatever the queries; morvane_dp_nnklog's rows
-        // above n hold UNREACHED plus the count of requirements not above n; morvane_c12's
-        // formula goes negative for k above n.
-        add_rows(t, partial,
-                 {
-                     {"two_three_three", two_three_three, {"3 1 0", "1", "3 2 0"}},
-                     {"two_three", two_three, {"1 0", "0", "2 0"}},
-                     {"one_three_one", one_three_one, {"3 2 2", "2", "3 3 2"}},
-                     {"three_ones_and_a_three", three_ones_and_a_three, {"4 4 3 3", "4", "4 4 4 3"}},
-                     {"five_threes", five_threes, {"5 4 3 0 0", "4", "5 5 4 2 0"}},
-                     {"all_ones", all_ones, {"4 4 4 4", "4", "4 4 4 4"}},
-                     {"all_above_n", all_above_n, {"0 0 0", "0", "3 2 0"}},
-                     {"single_one", single_one, {"1", "0", "1"}},
-                     {"single_two", single_two, {"0", "0", "0"}},
-                     {"no_queries", no_queries, {"", "1", ""}},
-                     {"largest_requirement", largest_requirement, {"1 1", "1", "2 1"}},
-                     {"any_white_space", any_white_space, {"3 1 0", "1", "3 2 0"}},
-                     {"five_threes_k2", five_threes_k2, {"4", "4", "5"}},
-                     {"three_ones_four_threes", three_ones_four_threes, {"7", "7", "7"}},
-                     {"six_mixed", six_mixed, {"5", "5", "6"}},
-                     {"two_three_three_k2", two_three_three_k2, {"1", "1", "2"}},
-                     {"three_twos", three_twos, {"3", "2", "3"}},
-                     {"five_and_four_ones", five_and_four_ones, {"5 4", "4", "5 5"}},
-                     {"one_and_three_threes", one_and_three_threes, {"4 4 1 1", "4", "4 4 3 1"}},
-                     {"ones_and_twos", ones_and_twos, {"6 6 6 6 4 2", "6", "6 6 6 6 4 2"}},
-                     {"zero_and_above_n", zero_and_above_n, {"-1000000007 -1000000005", "2", "3 0"}},
-                     {"one_zero_and_five", one_zero_and_five, {"-1000000007 -1000000006", "0", "1 -7"}},
-                     // Read before any answer is written, so nothing reaches the output.
-                     {"negative_query", negative_query, {"!" + bad_dp_query, "1", "3 3"}},
-                     {"query_int_max", query_int_max, {"!" + bad_dp_query, "2", "8"}},
-                 });
-        add_rows(t, linear, linear_n_rows);
-        add_rows(t, searches, bad_n_rows);
-        add_rows(t, {"morvane_dp_nnklog", "morvane_k2"}, bad_n_rows);
-        add_rows(t, linear, bad_requirement_rows);
-        add_rows(t, searches, bad_requirement_rows);
-        // No list to index: n of 0 or less reads no requirement and gives the formula.
-        add_rows(t, {"morvane_c12"},
-                 {
-                     {"n_zero_with_queries", "0\n2\n0 1\n", {"0 -2"}},
-                     {"n_negative_with_queries", "-3\n1\n2\n", {"-4"}},
-                     // 1 + 2 (0 - (2147483647 - 1)) wraps to 5.
-                     {"wrapped_formula", "1\n1\n2\n2147483647 -2147483648\n", {"5 1"}},
-                 });
+        // Columns in declaration order: the single-pass programs morvane_main,
+        // morvane_full_error, korrin_bug1; the searches morvane_nqlog, morvane_nqlog_greedy,
+        // korrin_nqlog; morvane_dp_nnklog, morvane_k2, morvane_c12.
+        //
+        // Outside the contract, the searches read no table by a query's value: k above n fails
+        // every test; k <= 0 passes every test of morvane_nqlog and morvane_nqlog_greedy, and
+        // every one of korrin_nqlog's whose largest trial value is at most n. morvane_k2
+        // writes its one line whatever the queries; morvane_dp_nnklog's rows above n hold
+        // UNREACHED plus the count of requirements not above n, and it reads every query
+        // before it answers; morvane_c12's formula goes negative for k above n.
+        const std::string k_outside = "!k must lie in 0..n", dp_k_outside = "!k must be from 0 to 2147483646",
+                          n_outside = "!n must be from 1 to 2147483646",
+                          linear_n_outside = "!n must be from 0 to 2147483646",
+                          below_1 = "!every requirement must be at least 1";
+        add_column_rows(
+            t, programs_in("groups"),
+            {
+                {"two_three_three", "3\n2 3 3\n3\n1 2 3\n",
+                 answers({"3 1 0", "3 0 0", "3 1 0", "3 1 0", "3 1 0", "3 1 0", "3 1 0", "1", "3 2 0"})},
+                {"two_three", "2\n2 3\n2\n1 2\n",
+                 answers({"1 0", "0 0", "1 0", "1 0", "1 0", "1 0", "1 0", "0", "2 0"})},
+                {"one_three_one", "3\n1 3 1\n3\n1 2 3\n",
+                 answers({"3 2 2", "3 2 2", "3 3 2", "3 2 2", "3 2 2", "3 2 2", "3 2 2", "2", "3 3 2"})},
+                {"three_ones_and_a_three", "4\n1 1 1 3\n4\n1 2 3 4\n",
+                 answers(
+                     {"4 4 3 3", "4 4 3 3", "4 4 4 3", "4 4 3 3", "4 4 3 3", "4 4 3 3", "4 4 3 3", "4", "4 4 4 3"})},
+                {"five_threes", "5\n3 3 3 3 3\n5\n1 2 3 4 5\n",
+                 answers({"5 4 3 0 0", "5 4 3 0 0", "5 4 3 0 0", "5 4 3 0 0", "5 3 3 0 0", "5 4 3 0 0", "5 4 3 0 0",
+                          "4", "5 5 4 2 0"})},
+                {"all_ones", "4\n1 1 1 1\n4\n1 2 3 4\n",
+                 answers(
+                     {"4 4 4 4", "4 4 4 4", "4 4 4 4", "4 4 4 4", "4 4 4 4", "4 4 4 4", "4 4 4 4", "4", "4 4 4 4"})},
+                {"all_above_n", "3\n4 5 9\n3\n1 2 3\n",
+                 answers({"0 0 0", "0 0 0", "0 0 0", "0 0 0", "0 0 0", "0 0 0", "0 0 0", "0", "3 2 0"})},
+                {"single_one", "1\n1\n1\n1\n", answers({"1", "1", "1", "1", "1", "1", "1", "0", "1"})},
+                {"single_two", "1\n2\n1\n1\n", answers({"0"})},
+                {"no_queries", "3\n2 3 3\n0\n", answers({"", "", "", "", "", "", "", "1", ""})},
+                {"largest_requirement", "2\n2147483647 1\n2\n1 2\n",
+                 answers({"1 1", "1 1", "1 1", "1 1", "1 1", "1 1", "1 1", "1", "2 1"})},
+                {"any_white_space", "3\t2\n3  3\r\n3\n\n1\t2 3",
+                 answers({"3 1 0", "3 0 0", "3 1 0", "3 1 0", "3 1 0", "3 1 0", "3 1 0", "1", "3 2 0"})},
+                {"five_threes_k2", "5\n3 3 3 3 3\n1\n2\n", answers({"4", "4", "4", "4", "3", "4", "4", "4", "5"})},
+                {"three_ones_four_threes", "7\n1 1 1 3 3 3 3\n1\n4\n",
+                 answers({"7", "7", "7", "7", "6", "7", "7", "7", "7"})},
+                {"six_mixed", "6\n4 3 3 5 4 3\n1\n2\n", answers({"5", "5", "5", "5", "4", "5", "5", "5", "6"})},
+                {"two_three_three_k2", "3\n2 3 3\n1\n2\n", answers({"1", "0", "1", "1", "1", "1", "1", "1", "2"})},
+                {"three_twos", "3\n2 2 2\n1\n1\n", answers({"3", "3", "3", "3", "3", "3", "3", "2", "3"})},
+                {"five_and_four_ones", "5\n5 1 1 1 1\n2\n1 2\n",
+                 answers({"5 4", "5 4", "5 5", "5 4", "5 4", "5 4", "5 4", "4", "5 5"})},
+                {"one_and_three_threes", "4\n1 3 3 3\n4\n1 2 3 4\n",
+                 answers(
+                     {"4 4 1 1", "4 4 1 1", "4 4 1 1", "4 4 1 1", "4 4 1 1", "4 4 1 1", "4 4 1 1", "4", "4 4 3 1"})},
+                {"ones_and_twos", "6\n1 2 2 2 1 2\n6\n1 2 3 4 5 6\n",
+                 answers({"6 6 6 6 4 2", "6 6 6 6 4 2", "6 6 6 6 4 2", "6 6 6 6 4 2", "6 6 6 6 4 2", "6 6 6 6 4 2",
+                          "6 6 6 6 4 2", "6", "6 6 6 6 4 2"})},
+                // Queries outside 1..n. The single-pass programs answer k = 0 from the entry for
+                // k = 1 and refuse k above n, which would read past their table.
+                {"zero_and_above_n", "3\n1 1 5\n2\n0 4\n",
+                 answers({"2 " + k_outside, "2 " + k_outside, "2 " + k_outside, "3 0", "3 0", "2 0",
+                          "-1000000007 -1000000005", "2", "3 0"})},
+                {"one_zero_and_five", "1\n1\n2\n0 5\n",
+                 answers({"1 " + k_outside, "1 " + k_outside, "1 " + k_outside, "1 0", "1 0", "1 0",
+                          "-1000000007 -1000000006", "0", "1 -7"})},
+                {"negative_query", "3\n2 3 3\n2\n1 -1\n",
+                 answers({"3 " + k_outside, "3 " + k_outside, "3 " + k_outside, "3 3", "3 3", "3 3", dp_k_outside, "1",
+                          "3 3"})},
+                {"query_int_max", "2\n1 1\n1\n2147483647\n",
+                 answers({k_outside, k_outside, k_outside, "0", "0", "0", dp_k_outside, "2", "8"})},
+                // n outside 1..2147483646. The single-pass programs take n = 0: their tables still
+                // have the entry for k = 0. morvane_c12 stores no list: n of 0 or less reads no
+                // requirement and gives the formula.
+                {"n_zero", "0\n0\n", answers({"", "", "", n_outside, n_outside, n_outside, n_outside, n_outside, ""})},
+                {"n_zero_with_queries", "0\n2\n0 1\n",
+                 answers({"0 " + k_outside, "0 " + k_outside, "0 " + k_outside, n_outside, n_outside, n_outside,
+                          n_outside, n_outside, "0 -2"})},
+                {"n_negative", "-1\n",
+                 answers({linear_n_outside, linear_n_outside, linear_n_outside, n_outside, n_outside, n_outside,
+                          n_outside, n_outside, "!input ends before q"})},
+                {"n_negative_with_queries", "-3\n1\n2\n",
+                 answers({linear_n_outside, linear_n_outside, linear_n_outside, n_outside, n_outside, n_outside,
+                          n_outside, n_outside, "-4"})},
+                {"n_too_large", "2147483647\n",
+                 answers({linear_n_outside, linear_n_outside, linear_n_outside, n_outside, n_outside, n_outside,
+                          n_outside, n_outside, "!input ends before requirement 1 of 2147483647"})},
+                // Refused by the programs whose tables are indexed by a length minus a requirement.
+                {"requirement_zero", "2\n1 0\n1\n1\n",
+                 answers({below_1, below_1, below_1, below_1, below_1, below_1, "2", "2", "2"})},
+                {"requirement_negative", "2\n-5 1\n1\n1\n",
+                 answers({below_1, below_1, below_1, below_1, below_1, below_1, "2", "2", "2"})},
+                // morvane_c12: 1 + 2 (0 - (2147483647 - 1)) wraps to 5.
+                {"wrapped_formula", "1\n1\n2\n2147483647 -2147483648\n",
+                 answers({k_outside, k_outside, k_outside, "0 1", "0 1", "0 1", dp_k_outside, "0", "5 1"})},
+            });
         return t;
     }();
     return table;
@@ -282,25 +183,13 @@ const std::vector<Case>& unreadable_cases() {
 
 CASE_TABLE_TEST(GroupsUnreadable, unreadable_cases());
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool address_sanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool address_sanitizer = true;
-#else
-constexpr bool address_sanitizer = false;
-#endif
-#else
-constexpr bool address_sanitizer = false;
-#endif
-
 // morvane_dp_nnklog's rows come from the largest k, which no data backs: a table beyond
 // memory is refused, naming k and n, before it is built and before any output. Under a
 // limit of address space, so that the outcome does not depend on the machine; the
 // address sanitizer reserves far more than the limit allows, so this runs in the release
 // build only.
 TEST(GroupsMemory, TableBeyondMemoryIsRefused) {
-    if (address_sanitizer) GTEST_SKIP() << "needs a run without the address sanitizer";
+    if (built_with_address_sanitizer()) GTEST_SKIP() << "needs a run without the address sanitizer";
     struct Expected {
         std::string input, message;
     };
@@ -309,8 +198,7 @@ TEST(GroupsMemory, TableBeyondMemoryIsRefused) {
              // 800 MB of ints, but every row has its own list: 3.2 GB in all.
              Expected{"1\n1\n2\n1 100000000\n", "not enough memory for the table of (k + 1)(n + 1) ints, k = 100000000, n = 1"},
          }) {
-        const RunResult result = run_process(
-            "/bin/sh", {"-c", "ulimit -v 1000000 && exec \"$0\"", program_path("morvane_dp_nnklog")}, e.input);
+        const RunResult result = run_program_under_limit("morvane_dp_nnklog", "-v 1000000", e.input);
         EXPECT_EQ(result.signal, 0) << result.describe();
         EXPECT_EQ(result.status, 1) << result.describe();
         EXPECT_NE(result.err.find("morvane_dp_nnklog: " + e.message), std::string::npos) << "it said:\n" << result.err;
@@ -375,7 +263,7 @@ testing::AssertionResult stays_on_side(const std::string& program, Side side) {
 }
 
 TEST(GroupsStress, ExactProgramsMatchEverySplit) {
-    EXPECT_TRUE(all_agree("groups_small", small_suite().inputs, exact, suite_answer));
+    EXPECT_TRUE(all_agree("groups_small", small_suite().inputs, programs_in("groups", exact_roles), suite_answer));
 }
 
 TEST(GroupsStress, FullErrorNeverAboveAndCaught) {
@@ -398,8 +286,8 @@ TEST(GroupsStress, ExactProgramsMatchReferenceOnLargerTests) {
     Rng rng(20260502);
     std::vector<std::string> inputs;
     for (int i = 0; i < 15; ++i) inputs.push_back(random_groups_test(rng, rng.between_int(9, 60), 20));
-    EXPECT_TRUE(all_agree("groups_larger", inputs, {"morvane_nqlog", "korrin_nqlog", "morvane_dp_nnklog"},
-                          program_oracle("morvane_main")));
+    EXPECT_TRUE(
+        all_agree("groups_larger", inputs, programs_in("groups", {"correct", "slow"}), program_oracle("morvane_main")));
     // A thousand people: too many for the exact table.
     std::vector<std::string> large;
     for (int i = 0; i < 2; ++i) {

@@ -1,8 +1,12 @@
 // The harness itself: the process runner and the exact range mapping of Rng.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
+#include <string>
+#include <vector>
 
+#include "evidence.hpp"
 #include "process.hpp"
 #include "range_gap.hpp"
 #include "rng.hpp"
@@ -44,9 +48,18 @@ TEST(RunProcess, SignalIsReported) {
 TEST(Rng, SameSeedSameStreamAndPinnedValues) {
     Rng a(42), b(42);
     for (int i = 0; i < 100; ++i) EXPECT_EQ(a.between(-5, 5), b.between(-5, 5));
-    // mt19937_64 is fully specified, so the first draw of seed 5489 is fixed by the standard.
-    Rng standard(5489);
-    EXPECT_EQ(standard.next(), 14514284786278117030ULL);
+    // Every random test is drawn through these mappings: they must give the same values
+    // with every compiler and library, or the tests of a seed change without a word.
+    Rng rng(42);
+    std::vector<std::int64_t> small;
+    for (int i = 0; i < 6; ++i) small.push_back(rng.between(-5, 5));
+    EXPECT_EQ(small, (std::vector<std::int64_t>{-3, -5, 4, 4, 0, -1}));
+    EXPECT_EQ(rng.between(INT64_MIN, INT64_MAX), 1375579315383837728);
+    EXPECT_EQ(rng.between(0, 999999999999), 960102566144);
+    std::string chances;
+    for (int i = 0; i < 8; ++i) chances += rng.chance(1, 3) ? '1' : '0';
+    EXPECT_EQ(chances, "00011010");
+    EXPECT_EQ(rng.permutation(8), (std::vector<int>{1, 5, 3, 4, 6, 8, 2, 7}));
 }
 
 TEST(Rng, BetweenCoversTheClosedRangeEvenly) {
@@ -88,6 +101,20 @@ TEST(Stress, ReportsTheFirstDisagreementWithAReplayableInput) {
     EXPECT_NE(found->message.find("replay: ./run korrin_n2log < "), std::string::npos) << found->message;
     EXPECT_TRUE(caught_somewhere(inputs, "korrin_n2log", skewed));
     EXPECT_FALSE(caught_somewhere(inputs, "korrin_n2log", range_gap_brute_force));
+    forget_shown();
+}
+
+// A checker in place of an oracle: the first output it rejects is reported the same way.
+TEST(Stress, ReportsTheFirstOutputTheCheckerRejects) {
+    const std::vector<std::string> inputs = {"2 1\n1 2\n1 2\n", "3 1\n1 3 2\n1 2\n"};
+    const Checker one_line = [](const std::string&, const std::string& out) {
+        return out == "1\n" ? testing::AssertionSuccess() : testing::AssertionFailure() << "expected 1";
+    };
+    const testing::AssertionResult accepted = all_accepted("harness_checker", inputs, {"korrin_n2log"}, one_line);
+    EXPECT_FALSE(accepted);
+    EXPECT_NE(std::string(accepted.message()).find("korrin_n2log disagrees on input 1"), std::string::npos)
+        << accepted.message();
+    EXPECT_NE(std::string(accepted.message()).find("expected 1"), std::string::npos) << accepted.message();
 }
 
 }  // namespace

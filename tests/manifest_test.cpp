@@ -2,6 +2,7 @@
 // what the whole test run showed of each program, and against the README's table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -91,6 +92,10 @@ TEST(RoleCoverage, EveryProgramIsTestedForItsRole) {
         EXPECT_TRUE(of_program.count(found->second.first))
             << program.name << " is declared " << program.role << " and must " << found->second.second
             << "; no passing test showed that";
+        // A passing test that catches an exact program contradicts its role, or its oracle is wrong.
+        const bool exact = std::find(exact_roles.begin(), exact_roles.end(), program.role) != exact_roles.end();
+        EXPECT_FALSE(exact && of_program.count(Shown::caught))
+            << program.name << " is declared " << program.role << ", yet a passing test caught it differing";
     }
 }
 

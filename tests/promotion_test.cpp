@@ -187,7 +187,7 @@ std::vector<std::string> valid_small_inputs() {
 }
 
 TEST(PromotionStress, ScansMatchBruteForce) {
-    EXPECT_TRUE(all_agree("promotion_scans", valid_small_inputs(), scans, least_cost));
+    EXPECT_TRUE(all_agree("promotion_scans", valid_small_inputs(), programs_in("promotion", exact_roles), least_cost));
 }
 
 // Valid input on which no step of the closed form wraps:

@@ -13,7 +13,7 @@
 
 namespace {
 
-const std::vector<std::string> all_programs = {"main", "sabrel_ok", "pairscan"};
+std::vector<std::string> all_programs() { return programs_in("string_mapping"); }
 // These two list the pairs by ascending letter code, pairscan by first differing position.
 const std::vector<std::string> by_letter = {"main", "sabrel_ok"};
 const std::vector<std::string> by_first_difference = {"pairscan"};
@@ -22,17 +22,17 @@ const std::vector<Case>& string_mapping_cases() {
     static const std::vector<Case> table = {
         {.name = "swap", .programs = by_letter, .input = "2 ba ab", .output = "YES\n2\na b\nb a\n"},
         {.name = "swap", .programs = by_first_difference, .input = "2 ba ab", .output = "YES\n2\nb a\na b\n"},
-        {.name = "two_targets", .programs = all_programs, .input = "3 aab bcb", .output = "NO\n"},
-        {.name = "no_differing_position", .programs = all_programs, .input = "3 abc abc", .output = "YES\n0\n"},
-        {.name = "chain", .programs = all_programs, .input = "2 ab bc", .output = "YES\n2\na b\nb c\n"},
-        {.name = "two_onto_one", .programs = all_programs, .input = "2 ab cc", .output = "YES\n2\na c\nb c\n"},
+        {.name = "two_targets", .programs = all_programs(), .input = "3 aab bcb", .output = "NO\n"},
+        {.name = "no_differing_position", .programs = all_programs(), .input = "3 abc abc", .output = "YES\n0\n"},
+        {.name = "chain", .programs = all_programs(), .input = "2 ab bc", .output = "YES\n2\na b\nb c\n"},
+        {.name = "two_onto_one", .programs = all_programs(), .input = "2 ab cc", .output = "YES\n2\na c\nb c\n"},
         {.name = "three_letters", .programs = by_letter, .input = "3 cba aab", .output = "YES\n3\na b\nb a\nc a\n"},
         {.name = "three_letters",
          .programs = by_first_difference,
          .input = "3 cba aab",
          .output = "YES\n3\nc a\nb a\na b\n"},
         {.name = "cycle_in_letter_order",
-         .programs = all_programs,
+         .programs = all_programs(),
          .input = "4 abca bcab",
          .output = "YES\n3\na b\nb c\nc a\n"},
         {.name = "repeat_and_agree",
@@ -52,12 +52,12 @@ const std::vector<Case>& string_mapping_cases() {
          .input = "3 aba acb",
          .output = "YES\n2\nb c\na b\n"},
         {.name = "one_letter_many_times",
-         .programs = all_programs,
+         .programs = all_programs(),
          .input = "6 aaaaaa bbabbb",
          .output = "YES\n1\na b\n"},
-        {.name = "only_zero", .programs = all_programs, .input = "0", .output = "YES\n0\n"},
+        {.name = "only_zero", .programs = all_programs(), .input = "0", .output = "YES\n0\n"},
         {.name = "any_white_space",
-         .programs = all_programs,
+         .programs = all_programs(),
          .input = "\t3\r\n aab\n\n\tbcb  and more tokens",
          .output = "NO\n"},
         // Letter codes, not alphabetical order: '0' < 'Z' < 'a', with control codes too.
@@ -77,40 +77,25 @@ const std::vector<Case>& string_mapping_cases() {
         {.name = "negative_n", .programs = {"sabrel_ok"}, .input = "-3 ab cd", .output = "YES\n2\na c\nb d\n"},
         // Words shorter than what a program compares are refused before any output,
         // even where the letters present already conflict.
-        {.name = "s_shorter_than_n",
-         .programs = {"main", "pairscan"},
-         .input = "4 aab bcbb",
-         .output = "",
-         .refused = true,
-         .message = "at least n letters"},
+        refusal("s_shorter_than_n", {"main", "pairscan"}, "4 aab bcbb", "at least n letters"),
         {.name = "s_shorter_than_n", .programs = {"sabrel_ok"}, .input = "4 aab bcbb", .output = "NO\n"},
-        {.name = "t_shorter_than_s",
-         .programs = all_programs,
-         .input = "3 abc ab",
-         .output = "",
-         .refused = true,
-         .message = "at least"},
+        refusal("t_shorter_than_s", all_programs(), "3 abc ab", "at least"),
         {.name = "t_shorter_than_s_but_not_n",
          .programs = {"main", "pairscan"},
          .input = "2 abc ab",
          .output = "YES\n0\n"},
         // A test of n >= 1 letters must have both words; with n <= 0 they may be left out.
-        refusal("words_missing", all_programs, "2", "input ends before s"),
-        {.name = "zero_and_white_space", .programs = all_programs, .input = "0 \n", .output = "YES\n0\n"},
+        refusal("words_missing", all_programs(), "2", "input ends before s"),
+        {.name = "zero_and_white_space", .programs = all_programs(), .input = "0 \n", .output = "YES\n0\n"},
         {.name = "zero_and_s_only", .programs = {"main", "pairscan"}, .input = "0 ab\n", .output = "YES\n0\n"},
         refusal("zero_and_s_only", {"sabrel_ok"}, "0 ab\n", "t must have at least as many letters as s"),
         // sabrel_ok's table has slots for codes 0 to 127 only; a higher code is harmless
         // where s and t agree.
         {.name = "high_code_where_words_agree",
-         .programs = all_programs,
+         .programs = all_programs(),
          .input = "2 \200a \200b",
          .output = "YES\n1\na b\n"},
-        {.name = "high_code_where_words_differ",
-         .programs = {"sabrel_ok"},
-         .input = "2 \200a bb",
-         .output = "",
-         .refused = true,
-         .message = "codes 0 to 127"},
+        refusal("high_code_where_words_differ", {"sabrel_ok"}, "2 \200a bb", "codes 0 to 127"),
     };
     return table;
 }
@@ -185,7 +170,7 @@ TEST(StringMappingStress, SolutionsMatchAnIndependentAnswer) {
 
 // The road of one test: the generator's output, through a pipe, into each solution.
 TEST(StringMappingRoad, GeneratorPipedIntoEachSolutionGivesNo) {
-    for (const std::string& program : all_programs) {
+    for (const std::string& program : all_programs()) {
         const RunResult result = run_process(
             "/bin/bash",
             {"-o", "pipefail", "-c", "\"$0\" 8 1 | \"$1\"", program_path("pairgen"), program_path(program)}, "");
@@ -208,7 +193,8 @@ TEST(StringMappingRoad, EveryGeneratedTestIsAnsweredNo) {
         ASSERT_TRUE(result.exited_ok()) << "pairgen " << args[0] << " " << args[1] << ": " << result.describe();
         tests.push_back(result.out);
     }
-    EXPECT_TRUE(all_agree("pairgen_road", tests, all_programs, [](const std::string&) { return std::string("NO\n"); }));
+    EXPECT_TRUE(
+        all_agree("pairgen_road", tests, all_programs(), [](const std::string&) { return std::string("NO\n"); }));
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 #include "evidence.hpp"
 #include "process.hpp"
 
-Case refusal(std::string name, std::vector<std::string> programs, std::string input, std::string message) {
+Case refusal(std::string name, std::vector<std::string> programs, std::string input, std::string message,
+             std::vector<std::string> args) {
     return {.name = std::move(name),
             .programs = std::move(programs),
             .input = std::move(input),
             .output = "",
+            .args = std::move(args),
             .refused = true,
             .message = std::move(message)};
 }
@@ -20,11 +22,16 @@ Case refusal(std::string name, std::vector<std::string> programs, std::string in
 void add_column_rows(std::vector<Case>& table, const std::vector<std::string>& columns,
                      const std::vector<InputRow>& rows) {
     for (const InputRow& row : rows) {
-        if (row.outcomes.size() != 1 && row.outcomes.size() != columns.size())
+        if (row.outcomes.size() != 1 && row.outcomes.size() != columns.size()) {
+            std::string names;
+            for (const std::string& column : columns) names += (names.empty() ? "" : ", ") + column;
             throw std::invalid_argument("row " + row.name + ": " + std::to_string(row.outcomes.size()) +
-                                        " outcomes for " + std::to_string(columns.size()) + " columns");
+                                        " outcomes for the " + std::to_string(columns.size()) + " columns " + names +
+                                        " (a program new to the folder needs its column)");
+        }
         for (std::size_t i = 0; i < columns.size(); ++i) {
             const Outcome& outcome = row.outcomes.size() == 1 ? row.outcomes[0] : row.outcomes[i];
+            if (!outcome.runs) continue;
             table.push_back({.name = row.name,
                              .programs = {columns[i]},
                              .input = row.input,
@@ -33,6 +40,21 @@ void add_column_rows(std::vector<Case>& table, const std::vector<std::string>& c
                              .message = outcome.refusal});
         }
     }
+}
+
+Outcome answers(const std::string& shown) {
+    const std::size_t bang = shown.find('!');
+    std::istringstream words(shown.substr(0, bang));
+    Outcome outcome;
+    for (std::string answer; words >> answer;) outcome.output += answer + "\n";
+    if (bang != std::string::npos) outcome.refusal = shown.substr(bang + 1);
+    return outcome;
+}
+
+std::vector<Outcome> answers(std::initializer_list<std::string> shown) {
+    std::vector<Outcome> outcomes;
+    for (const std::string& one : shown) outcomes.push_back(answers(one));
+    return outcomes;
 }
 
 namespace {

@@ -43,3 +43,5 @@ const bool listening = [] {
 }  // namespace
 
 void record_shown(const std::string& program, Shown shown) { pending().insert({program, shown}); }
+
+void forget_shown() { pending().clear(); }

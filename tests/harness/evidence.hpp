@@ -22,3 +22,7 @@ inline const char* shown_name(Shown shown) {
 
 // Counts for the test under way; kept only if that test passes.
 void record_shown(const std::string& program, Shown shown);
+
+// Drops what the test under way has recorded: for tests of the harness itself, whose
+// oracles are made wrong on purpose and so show nothing of the programs they run.
+void forget_shown();

@@ -228,6 +228,14 @@ RunResult run_program(const std::string& name, const std::string& input, const s
     return run_process(program_path(name), args, input, timeout_seconds, extra_env, stdout_to);
 }
 
+RunResult run_program_under_limit(const std::string& name, const std::string& ulimit_option, const std::string& input,
+                                  const std::vector<std::string>& args) {
+    std::vector<std::string> shell_args = {"-c", "ulimit " + ulimit_option + " && exec \"$0\" \"$@\"",
+                                           program_path(name)};
+    shell_args.insert(shell_args.end(), args.begin(), args.end());
+    return run_process("/bin/sh", shell_args, input);
+}
+
 const std::vector<std::string>& no_leak_check_env() {
     static const std::vector<std::string> env = {"ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1"};
     return env;

@@ -62,6 +62,28 @@ RunResult run_program(const std::string& name, const std::string& input,
                       const std::vector<std::string>& args = {}, double timeout_seconds = 300,
                       const std::vector<std::string>& extra_env = {}, StdoutTo stdout_to = StdoutTo::captured);
 
+// run_program with a shell resource limit set first: `ulimit_option` as `ulimit` takes it,
+// e.g. "-v 100000" for 100 MB of address space or "-s 64" for a 64 KB stack.
+RunResult run_program_under_limit(const std::string& name, const std::string& ulimit_option, const std::string& input,
+                                  const std::vector<std::string>& args = {});
+
+// Whether this build carries the address sanitizer (the tests are built as the programs
+// are). It reserves far more address space than a test's limit allows, and slows the
+// longest runs by an order of magnitude.
+constexpr bool built_with_address_sanitizer() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#else
+    return false;
+#endif
+#else
+    return false;
+#endif
+}
+
 // For runs repeated many times over (stress loops): the leak check at exit costs a
 // sanitizer build tens of milliseconds per process, and the case tables already run
 // every program with it on. Answers and memory errors are still checked.

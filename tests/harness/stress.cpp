@@ -35,6 +35,39 @@ std::optional<std::string> failed_run(const std::string& program, const std::str
     return std::nullopt;
 }
 
+// What is wrong with an output of the input at hand, or "" when it is right.
+using OutputJudge = std::function<std::string(const std::string& output)>;
+
+// The first (input, program) whose run fails or whose output the judge of its input finds
+// wrong. A judge that cannot be made for an input (an oracle that fails) is reported too.
+std::optional<Disagreement> first_wrong(const std::string& label, const std::vector<std::string>& inputs,
+                                        const std::vector<std::string>& programs,
+                                        const std::function<OutputJudge(const std::string& input)>& judge_for) {
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const std::string& input = inputs[i];
+        OutputJudge judge;
+        try {
+            judge = judge_for(input);
+        } catch (const std::exception& e) {
+            const std::string path = save_input(label, "oracle", input);
+            return Disagreement{i, "oracle", std::string(e.what()) + "\ninput saved at " + path};
+        }
+        for (const std::string& program : programs) {
+            std::string out;
+            const auto failure = failed_run(program, input, out);
+            const std::string problem = failure ? *failure : judge(out);
+            if (problem.empty()) continue;
+            const std::string path = save_input(label, program, input);
+            std::ostringstream message;
+            message << label << ": " << program << " disagrees on input " << i << "\n"
+                    << problem << "\ninput saved at " << path << "\nreplay: ./run " << program << " < " << path;
+            if (input.size() <= 2000) message << "\ninput:\n" << input;
+            return Disagreement{i, program, message.str()};
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Oracle program_oracle(const std::string& name) {
@@ -48,35 +81,14 @@ Oracle program_oracle(const std::string& name) {
 std::optional<Disagreement> first_disagreement(const std::string& label, const std::vector<std::string>& inputs,
                                                const std::vector<std::string>& programs, const Oracle& oracle,
                                                const Normalizer& normalize) {
-    for (std::size_t i = 0; i < inputs.size(); ++i) {
-        const std::string& input = inputs[i];
-        std::string expected;
-        try {
-            expected = oracle(input);
-        } catch (const std::exception& e) {
-            const std::string path = save_input(label, "oracle", input);
-            return Disagreement{i, "oracle", std::string(e.what()) + "\ninput saved at " + path};
-        }
+    return first_wrong(label, inputs, programs, [&](const std::string& input) -> OutputJudge {
+        std::string expected = oracle(input);
         if (normalize) expected = normalize(expected);
-        for (const std::string& program : programs) {
-            std::string out;
-            std::string problem;
-            if (auto failure = failed_run(program, input, out)) {
-                problem = *failure;
-            } else {
-                if (normalize) out = normalize(out);
-                if (auto same = same_output(expected, out); !same) problem = same.message();
-            }
-            if (problem.empty()) continue;
-            const std::string path = save_input(label, program, input);
-            std::ostringstream message;
-            message << label << ": " << program << " disagrees on input " << i << "\n"
-                    << problem << "\ninput saved at " << path << "\nreplay: ./run " << program << " < " << path;
-            if (input.size() <= 2000) message << "\ninput:\n" << input;
-            return Disagreement{i, program, message.str()};
-        }
-    }
-    return std::nullopt;
+        return [expected, &normalize](const std::string& out) {
+            const auto same = same_output(expected, normalize ? normalize(out) : out);
+            return same ? std::string() : std::string(same.message());
+        };
+    });
 }
 
 testing::AssertionResult all_agree(const std::string& label, const std::vector<std::string>& inputs,
@@ -86,6 +98,19 @@ testing::AssertionResult all_agree(const std::string& label, const std::vector<s
         return testing::AssertionFailure() << found->message;
     for (const std::string& program : programs) record_shown(program, Shown::agrees);
     return testing::AssertionSuccess() << programs.size() << " programs agree on " << inputs.size() << " inputs";
+}
+
+testing::AssertionResult all_accepted(const std::string& label, const std::vector<std::string>& inputs,
+                                      const std::vector<std::string>& programs, const Checker& check) {
+    const auto found = first_wrong(label, inputs, programs, [&check](const std::string& input) -> OutputJudge {
+        return [&check, &input](const std::string& out) {
+            const testing::AssertionResult accepted = check(input, out);
+            return accepted ? std::string() : "the checker rejects its output: " + std::string(accepted.message());
+        };
+    });
+    if (found) return testing::AssertionFailure() << found->message;
+    for (const std::string& program : programs) record_shown(program, Shown::agrees);
+    return testing::AssertionSuccess() << programs.size() << " programs accepted on " << inputs.size() << " inputs";
 }
 
 testing::AssertionResult caught_somewhere(const std::vector<std::string>& inputs, const std::string& program,

@@ -33,6 +33,14 @@ testing::AssertionResult all_agree(const std::string& label, const std::vector<s
                                    const std::vector<std::string>& programs, const Oracle& oracle,
                                    const Normalizer& normalize = nullptr);
 
+// Judges one output of one input: success when it is a right answer. For problems with
+// more than one right output, where no oracle can give the one expected.
+using Checker = std::function<testing::AssertionResult(const std::string& input, const std::string& output)>;
+
+// Success when every program runs cleanly on every input and `check` accepts every output.
+testing::AssertionResult all_accepted(const std::string& label, const std::vector<std::string>& inputs,
+                                      const std::vector<std::string>& programs, const Checker& check);
+
 // Success when `program` runs cleanly everywhere and differs from the oracle on some input:
 // the suite would catch it.
 testing::AssertionResult caught_somewhere(const std::vector<std::string>& inputs, const std::string& program,

@@ -1,6 +1,7 @@
 // The harness itself: the process runner and the exact range mapping of Rng.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>

@@ -160,32 +160,19 @@ const std::vector<Case>& unreadable_cases() {
 
 CASE_TABLE_TEST(RangeGapUnreadable, unreadable_cases());
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool address_sanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool address_sanitizer = true;
-#else
-constexpr bool address_sanitizer = false;
-#endif
-#else
-constexpr bool address_sanitizer = false;
-#endif
-
 // The rows whose counts the input does not back, again with the address space capped at
 // 100 MB: a table sized from such a count (8 GB of ints) would fail there and end the run
 // with "not enough memory", so each program must still refuse as its row says. The
 // address sanitizer reserves more than the cap, so this runs in the release build only.
 TEST(RangeGapUnbackedCounts, TakeNoMemory) {
-    if (address_sanitizer) GTEST_SKIP() << "needs a run without the address sanitizer";
+    if (built_with_address_sanitizer()) GTEST_SKIP() << "needs a run without the address sanitizer";
     for (const std::string name : {"n_not_backed_by_values", "q_not_backed_by_queries"}) {
         bool in_table = false;
         for (const Case& row : unreadable_cases()) {
             if (row.name != name) continue;
             in_table = true;
             for (const std::string& program : row.programs) {
-                const RunResult result = run_process(
-                    "/bin/sh", {"-c", "ulimit -v 100000 && exec \"$0\"", program_path(program)}, row.input);
+                const RunResult result = run_program_under_limit(program, "-v 100000", row.input);
                 EXPECT_EQ(result.signal, 0) << name << " on " << program << ": " << result.describe();
                 EXPECT_EQ(result.status, 1) << name << " on " << program << ": " << result.describe();
                 EXPECT_NE(result.err.find(row.message), std::string::npos)

@@ -1,8 +1,9 @@
 # Separation: every slow program on the test shaped to make it slowest next to the correct
-# programs of its problem, raced with them on the same file. A judge who sets the time
-# limit at twice the slowest correct program rejects the slow one where its ratio is above
-# 2. Sourced by bench/run after the other problems, under its own header; bench/run
-# supplies make_input and separation. Each slow run takes a few seconds.
+# programs of its problem, raced with them on the same file, and where one is known, a test
+# on which it keeps up. A judge who sets the time limit at twice the slowest correct
+# program rejects the slow one where its ratio is above 2. Sourced by bench/run after the
+# other problems, under its own header; bench/run supplies make_input and separation.
+# Each slow run takes at most a few seconds.
 range_gap_correct=(korrin_main korrin_new_ok tavrek_new_ok korrin_ok korrin_ok_speed)
 
 input=$(make_input sep_range_gap_whole_10000 range_gap_whole 10000 10000 1)
@@ -24,6 +25,18 @@ separation range_gap delmot_tl "n=398790 q=1000000, both ends uniform" "$input" 
 input=$(make_input sep_range_gap_398790 range_gap 398790 1000000 1)
 separation range_gap delmot_tl "n=398790 q=1000000, random (half short)" "$input" "${range_gap_correct[@]}"
 
+# Where a limit of twice the slowest correct program lets a slow program pass: few
+# queries (korrin_n2log sorts once per query), ranges of two or three positions (both Mo
+# windows barely move), and a small n where nearly every query repeats an earlier range
+# (delmot_tl remembers them).
+input=$(make_input sep_range_gap_300000_10 range_gap 300000 10 1)
+separation range_gap korrin_n2log "n=300000 q=10, random" "$input" "${range_gap_correct[@]}"
+input=$(make_input sep_range_gap_short_398790 range_gap_short 398790 700000 3 1)
+separation range_gap korrin_mo "n=398790 q=700000 different ranges of 2..3 positions" "$input" "${range_gap_correct[@]}"
+separation range_gap tavrek_mo "n=398790 q=700000 different ranges of 2..3 positions" "$input" "${range_gap_correct[@]}"
+input=$(make_input sep_range_gap_200_1000000 range_gap 200 1000000 1)
+separation range_gap delmot_tl "n=200 q=1000000, random" "$input" "${range_gap_correct[@]}"
+
 # Groups: each binary search step costs O(n) whatever the requirements; the exact table
 # costs O(max_k n^2 log n), and random group counts make max_k close to n.
 input=$(make_input groups_10000_10000 groups 10000 10000 1)
@@ -34,6 +47,10 @@ separation groups morvane_dp_nnklog "n=q=1000, random" "$input" morvane_main
 
 input=$(make_input sep_string_mapping_swap_50000 string_mapping_swap 50000 1)
 separation string_mapping pairscan "n=50000, s over a and b, t with a and b swapped" "$input" main sabrel_ok
+# The generator's tests all answer NO, which pairscan finds within the first few positions.
+input="$DATA/sep_pairgen_100000_1.in"
+[[ -s $input ]] || "$(program_file pairgen)" 100000 1 >"$input"
+separation string_mapping pairscan "pairgen 100000 1 (answer NO)" "$input" main sabrel_ok
 
 # Equal MEX: the quadratic sweep costs the same on every shape; the bit-set scan most where
 # every MEX is as large as its range.

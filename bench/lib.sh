@@ -124,3 +124,76 @@ row() {
     fi
     echo "| $problem | $test | $program | $shown | $mib | $ratio |"
 }
+
+# race INPUT PROGRAM...: runs the programs on INPUT in turn, one run each per round, for
+# BENCH_RUNS rounds, so that all of them meet the same state of the machine; prints
+# "PROGRAM median_seconds" for each, the median "timeout" once a run takes longer than
+# BENCH_TIMEOUT (the program is then left out of later rounds), "failed" on a non-zero exit.
+race() {
+    local input=$1
+    shift
+    local -A file=() times=() verdict=()
+    local program start status round
+    for program in "$@"; do file[$program]=$(program_file "$program"); done
+    for ((round = 0; round < BENCH_RUNS; round++)); do
+        for program in "$@"; do
+            [[ -z ${verdict[$program]:-} ]] || continue
+            status=0
+            start=$EPOCHREALTIME
+            timeout "$BENCH_TIMEOUT" "${file[$program]}" <"$input" >/dev/null 2>/dev/null || status=$?
+            if [[ $status -eq 124 ]]; then
+                verdict[$program]=timeout
+            elif [[ $status -ne 0 ]]; then
+                verdict[$program]=failed
+            else
+                times[$program]+="$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.6f", b - a }') "
+            fi
+        done
+    done
+    for program in "$@"; do
+        if [[ -n ${verdict[$program]:-} ]]; then
+            echo "$program ${verdict[$program]}"
+        else
+            echo "$program $(printf '%s\n' ${times[$program]} | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')"
+        fi
+    done
+}
+
+separation_header() {
+    echo "| problem | slow program | test | its median s | slowest correct program | its median s | ratio | 2x limit |"
+    echo "|---|---|---|---:|---|---:|---:|---|"
+}
+
+# separation PROBLEM SLOW TEST INPUT CORRECT...: one row: the slow program and the correct
+# programs raced on INPUT, the slowest correct one named, and the ratio of the medians.
+separation() {
+    local problem=$1 slow=$2 test=$3 input=$4
+    shift 4
+    local program median slow_median="" worst="" worst_median=0
+    while read -r program median; do
+        if [[ $program == "$slow" ]]; then
+            slow_median=$median
+        elif [[ ! $median =~ ^[0-9.]+$ ]]; then
+            echo "bench: correct program $program: $median on $test" >&2
+            worst=$program worst_median=$median
+            break
+        elif awk -v m="$median" -v w="$worst_median" 'BEGIN { exit !(m > w) }'; then
+            worst=$program worst_median=$median
+        fi
+    done < <(race "$input" "$slow" "$@")
+    local shown ratio verdict
+    if [[ $slow_median == timeout ]]; then
+        shown="> $BENCH_TIMEOUT"
+        ratio=$(awk -v t="$BENCH_TIMEOUT" -v w="$worst_median" 'BEGIN { printf "> %.0f", t / w }')
+        verdict=exceeded
+    elif [[ $slow_median =~ ^[0-9.]+$ && $worst_median =~ ^[0-9.]+$ ]]; then
+        shown=$(awk -v t="$slow_median" 'BEGIN { printf "%.3f", t }')
+        ratio=$(awk -v s="$slow_median" -v w="$worst_median" 'BEGIN { printf "%.1f", s / w }')
+        verdict=$(awk -v s="$slow_median" -v w="$worst_median" 'BEGIN { print (s > 2 * w) ? "exceeded" : "within" }')
+    else
+        shown=$slow_median ratio="-" verdict="-"
+    fi
+    local worst_shown=$worst_median
+    [[ $worst_median =~ ^[0-9.]+$ ]] && worst_shown=$(awk -v t="$worst_median" 'BEGIN { printf "%.3f", t }')
+    echo "| $problem | $slow | $test | $shown | $worst | $worst_shown | $ratio | $verdict |"
+}

@@ -78,28 +78,74 @@ void solve() {
     for (int j = 0; j < n; ++j) sorted[j] = {a[j] - 1, j};
     std::sort(sorted.begin(), sorted.end(), cmp);
 
-    // The queries whose answer is still above 1, in increasing index.
+    // Queries are visited by left end in bands of BAND positions, then by right end, so
+    // that consecutive visits read Left, Right and the square tables close together. For
+    // the blocks, posts, last and answers_for_posts hold query order[k] at index k; the
+    // answers go back to input order at the end.
+    constexpr int BAND = 4096;
+    std::vector<int> order(static_cast<std::size_t>(q));
+    {
+        std::vector<int> by_right(static_cast<std::size_t>(q));
+        std::vector<int> start(static_cast<std::size_t>(n) + 1);
+        for (int i = 0; i < q; ++i) ++start[posts[i].second + 1];
+        for (int p = 0; p < n; ++p) start[p + 1] += start[p];
+        for (int i = 0; i < q; ++i) by_right[start[posts[i].second]++] = i;
+        std::vector<int> band_start(static_cast<std::size_t>(n / BAND) + 2);
+        for (int i = 0; i < q; ++i) ++band_start[posts[i].first / BAND + 1];
+        for (std::size_t b = 1; b < band_start.size(); ++b) band_start[b] += band_start[b - 1];
+        for (const int i : by_right) order[band_start[posts[i].first / BAND]++] = i;
+    }
+    // The left ends in increasing order, each once: queries that share one mark one row.
+    std::vector<int> lefts;
+    {
+        std::vector<char> is_left(static_cast<std::size_t>(n));
+        for (int i = 0; i < q; ++i) is_left[posts[i].first] = 1;
+        for (int p = 0; p < n; ++p)
+            if (is_left[p]) lefts.push_back(p);
+    }
+    {
+        const std::vector<std::pair<int, int>> by_input(posts, posts + q);
+        for (int k = 0; k < q; ++k) posts[k] = by_input[order[k]];
+    }
+
+    // The queries whose answer is still above 1, in visiting order.
     std::vector<int> open(static_cast<std::size_t>(q));
     std::iota(open.begin(), open.end(), 0);
     int open_count = q;
+
+    // Sets the cells [from, to) of a table to value, eight to a step, which the compiler
+    // turns into wide stores.
+    const auto fill = []<class T>(T* from, T* to, int value) {
+        const auto v = static_cast<T>(value);
+        for (; to - from >= 8; from += 8)
+            for (int j = 0; j < 8; ++j) from[j] = v;
+        for (; from < to; ++from) *from = v;
+    };
 
     std::vector<std::pair<int, int>> entries(BLOCK);
     std::vector<char> needed(BLOCK);
     for (int off = 0; off < n; off += BLOCK) {
         for (int k = 0; k < BLOCK; ++k) entries[k] = {sorted[off + k].first - off, sorted[off + k].second};
 
-        for (int p = 0, c = 0; p < CAPACITY; ++p) {
-            Left[p] = static_cast<std::int16_t>(c);
-            if (c <= BLOCK - 1 && entries[c].second == p) ++c;
+        // Both walks over all positions, as stretches of equal cells: Left is entry c from
+        // just after entry c - 1 up to entry c itself, Right is entry c from entry c up to
+        // just before entry c + 1.
+        int from = 0;
+        for (int c = 0; c < BLOCK; ++c) {
+            fill(Left + from, Left + entries[c].second + 1, c);
+            from = entries[c].second + 1;
         }
-        for (int p = CAPACITY - 1, c = BLOCK - 1; p >= 0; --p) {
-            Right[p] = static_cast<std::int16_t>(c);
-            if (c >= 0 && entries[c].second == p) --c;
+        fill(Left + from, Left + CAPACITY, BLOCK);
+        int to = CAPACITY;
+        for (int c = BLOCK - 1; c >= 0; --c) {
+            fill(Right + entries[c].second, Right + to, c);
+            to = entries[c].second;
         }
+        fill(Right, Right + to, -1);
 
         std::fill(needed.begin(), needed.end(), 0);
-        for (int i = 0; i < q; ++i) {
-            const int s = Left[posts[i].first];
+        for (const int l : lefts) {
+            const int s = Left[l];
             if (s < BLOCK) needed[s] = 1;
         }
 
@@ -107,7 +153,8 @@ void solve() {
             if (!needed[s]) continue;
             kek.clear();
             int best = BLOCK;
-            for (int e = s; e < BLOCK; ++e) {
+            int e = s;
+            for (; e < BLOCK && best > 1; ++e) {
                 const int x = entries[e].first;
                 const int p = kek.predecessor(x, best);
                 const int best1 = std::min(best, x - p);
@@ -116,36 +163,64 @@ void solve() {
                 kek.toggle(x);
                 answer[s * BLOCK + e] = best;
             }
+            // No two distinct values lie closer than 1: the rest of the row is 1.
+            fill(answer + s * BLOCK + e, answer + (s + 1) * BLOCK, 1);
         }
 
-        for (int s = 0; s < BLOCK; ++s) {
-            int high = 0, low = n;
-            for (int e = s; e < BLOCK; ++e) {
-                high = std::max(high, entries[e].first);
-                low = std::min(low, entries[e].first);
-                Max[s * BLOCK + e] = static_cast<std::int16_t>(high);
-                Min[s * BLOCK + e] = static_cast<std::int16_t>(low);
+        // Row s of Max and Min is row s + 1 with entry s folded in, eight cells to a step.
+        for (int s = BLOCK - 1; s >= 0; --s) {
+            const auto x = static_cast<std::int16_t>(entries[s].first);
+            std::int16_t* high = Max + s * BLOCK;
+            std::int16_t* low = Min + s * BLOCK;
+            const std::int16_t* high_below = high + BLOCK;
+            const std::int16_t* low_below = low + BLOCK;
+            high[s] = low[s] = x;
+            int e = s + 1;
+            for (; BLOCK - e >= 8; e += 8)
+                for (int j = 0; j < 8; ++j) {
+                    high[e + j] = std::max(x, high_below[e + j]);
+                    low[e + j] = std::min(x, low_below[e + j]);
+                }
+            for (; e < BLOCK; ++e) {
+                high[e] = std::max(x, high_below[e]);
+                low[e] = std::min(x, low_below[e]);
             }
         }
 
-        // Only the queries still above 1, in input order: testing each query's answer in
-        // the loop would be a branch taken at random, far dearer than the work it skips.
-        int kept = 0;
-        for (int k = 0; k < open_count; ++k) {
-            const int i = open[k];
+        // One query in this block; false once its answer is 1.
+        const auto visit = [](int i) {
             const int D = Left[posts[i].first], E = Right[posts[i].second], F = last[i];
             if (D <= E) {
-                if (F != NO_LAST) answers_for_posts[i] = std::min(answers_for_posts[i], Min[D * BLOCK + E] - F);
+                int gap = answers_for_posts[i];
+                if (F != NO_LAST) gap = std::min(gap, Min[D * BLOCK + E] - F);
                 last[i] = Max[D * BLOCK + E] - BLOCK;
-                if (D < E) answers_for_posts[i] = std::min(answers_for_posts[i], answer[D * BLOCK + E]);
-            } else if (F != NO_LAST) {
-                last[i] = F - BLOCK;
+                if (D < E) gap = std::min(gap, answer[D * BLOCK + E]);
+                answers_for_posts[i] = gap;
+                return gap > 1;
             }
-            open[kept] = i;
-            kept += answers_for_posts[i] > 1;
-        }
-        open_count = kept;
+            // Without a branch: whether a query has met a value yet is a coin toss from
+            // one query to the next.
+            last[i] = F - (F != NO_LAST ? BLOCK : 0);
+            return true;
+        };
+        // Only the queries still above 1: testing each query's answer in the loop would be
+        // a branch taken at random, far dearer than the work it skips. Up to the first
+        // query that reaches 1 the list stays as it is, so nothing is written back.
+        int* const begin = open.data();
+        int* const end = begin + open_count;
+        int* k = begin;
+        while (k != end && visit(*k)) ++k;
+        int* kept = k;
+        if (k != end)
+            for (++k; k != end; ++k)
+                if (visit(*k)) *kept++ = *k;
+        open_count = static_cast<int>(kept - begin);
     }
 
+    {
+        std::vector<int> by_input(static_cast<std::size_t>(q));
+        for (int k = 0; k < q; ++k) by_input[order[k]] = answers_for_posts[k];
+        std::copy(by_input.begin(), by_input.end(), answers_for_posts);
+    }
     for (int i = 0; i < q; ++i) std::cout << answers_for_posts[i] << '\n';
 }

@@ -226,4 +226,26 @@ TEST(RangeGapBlockStress, GapsAcrossBlocks) {
     EXPECT_TRUE(all_agree("range_gap_block_strided", inputs, block_programs, korrin_n2log_oracle()));
 }
 
+// Thousands of queries, over up to three bands of left ends, so that within every block
+// the queries are visited far from input order: short ranges that stay open block after
+// block, long ones that reach 1 early (the open list shrinks mid-block), repeated queries
+// and shared left ends; random values (gap rows end early at 1) and strided ones (gaps
+// above 1 carried across blocks).
+TEST(RangeGapBlockStress, ManyQueriesPerBlock) {
+    Rng rng(20260505);
+    std::vector<std::string> inputs;
+    for (const auto& [n, stride] : {std::pair{3000, 0}, {9000, 0}, {9000, 1500}, {12100, 110}}) {
+        const std::vector<int> values = stride == 0 ? rng.permutation(n) : strided(n, stride);
+        std::vector<RangeGapQuery> queries = random_queries(rng, n, 1500, 40);
+        for (int i = 0; i < 300; ++i) {
+            const RangeGapQuery other = queries[rng.between_int(0, static_cast<int>(queries.size()) - 1)];
+            if (rng.chance(1, 2)) queries.push_back(other);
+            else if (other.first < n) queries.emplace_back(other.first, rng.between_int(other.first + 1, n));
+        }
+        rng.shuffle(queries);
+        inputs.push_back(range_gap_input(values, queries));
+    }
+    EXPECT_TRUE(all_agree("range_gap_block_many_queries", inputs, block_programs, reference()));
+}
+
 }  // namespace

@@ -169,6 +169,7 @@ separation_header() {
 separation() {
     local problem=$1 slow=$2 test=$3 input=$4
     shift 4
+    SEPARATED+=("$slow")
     local program median slow_median="" worst="" worst_median=0
     while read -r program median; do
         if [[ $program == "$slow" ]]; then
@@ -197,3 +198,18 @@ separation() {
     [[ $worst_median =~ ^[0-9.]+$ ]] && worst_shown=$(awk -v t="$worst_median" 'BEGIN { printf "%.3f", t }')
     echo "| $problem | $slow | $test | $shown | $worst | $worst_shown | $ratio | $verdict |"
 }
+
+# correct_programs FOLDER: the programs that give the true answer fast, the reference and
+# the correct ones, as the manifest declares them.
+correct_programs() {
+    awk -v folder="$1" '$2 ~ "^" folder "/" && ($4 == "reference" || $4 == "correct") { print $1 }' "$BUILD/programs.txt"
+}
+
+# Says which slow programs of the manifest had no separation row.
+unseparated() {
+    local program
+    for program in $(awk '$4 == "slow" { print $1 }' "$BUILD/programs.txt"); do
+        [[ " ${SEPARATED[*]} " == *" $program "* ]] || echo "bench: no separation test for the slow program $program" >&2
+    done
+}
+SEPARATED=()

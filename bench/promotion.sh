@@ -14,5 +14,6 @@ for n in 10000000 100000000; do
     bench promotion "n=$n" korrin_n "$input"
     bench promotion "n=$n" tavrek_n2 "$input"
 done
-bench promotion "n=100000000" korrin_int "$input"
-bench promotion "n=100000000" korrin_ab "$input"
+largest=$(promotion_input 100000000)
+bench promotion "n=100000000" korrin_int "$largest"
+bench promotion "n=100000000" korrin_ab "$largest"

@@ -4,7 +4,7 @@
 # program rejects the slow one where its ratio is above 2. Sourced by bench/run after the
 # other problems, under its own header; bench/run supplies make_input and separation.
 # Each slow run takes at most a few seconds.
-range_gap_correct=(korrin_main korrin_new_ok tavrek_new_ok korrin_ok korrin_ok_speed)
+mapfile -t range_gap_correct < <(correct_programs range_gap)
 
 input=$(make_input sep_range_gap_whole_10000 range_gap_whole 10000 10000 1)
 separation range_gap korrin_n2log "n=q=10000, every query 1..n" "$input" "${range_gap_correct[@]}"
@@ -40,26 +40,27 @@ separation range_gap delmot_tl "n=200 q=1000000, random" "$input" "${range_gap_c
 # Groups: each binary search step costs O(n) whatever the requirements; the exact table
 # costs O(max_k n^2 log n), and random group counts make max_k close to n.
 input=$(make_input groups_10000_10000 groups 10000 10000 1)
-separation groups morvane_nqlog "n=q=10000, random" "$input" morvane_main
-separation groups korrin_nqlog "n=q=10000, random" "$input" morvane_main
+separation groups morvane_nqlog "n=q=10000, random" "$input" $(correct_programs groups)
+separation groups korrin_nqlog "n=q=10000, random" "$input" $(correct_programs groups)
 input=$(make_input groups_1000_1000 groups 1000 1000 1)
-separation groups morvane_dp_nnklog "n=q=1000, random" "$input" morvane_main
+separation groups morvane_dp_nnklog "n=q=1000, random" "$input" $(correct_programs groups)
 
 input=$(make_input sep_string_mapping_swap_50000 string_mapping_swap 50000 1)
-separation string_mapping pairscan "n=50000, s over a and b, t with a and b swapped" "$input" main sabrel_ok
+separation string_mapping pairscan "n=50000, s over a and b, t with a and b swapped" "$input" $(correct_programs string_mapping)
 # The generator's tests all answer NO, which pairscan finds within the first few positions.
 input="$DATA/sep_pairgen_100000_1.in"
 [[ -s $input ]] || "$(program_file pairgen)" 100000 1 >"$input"
-separation string_mapping pairscan "pairgen 100000 1 (answer NO)" "$input" main sabrel_ok
+separation string_mapping pairscan "pairgen 100000 1 (answer NO)" "$input" $(correct_programs string_mapping)
 
 # Equal MEX: the quadratic sweep costs the same on every shape; the bit-set scan most where
 # every MEX is as large as its range.
 input=$(make_input equal_mex_80000 equal_mex 80000 random 1)
-separation equal_mex hoskan_n2 "n=80000, random" "$input" hoskan_ok
+separation equal_mex hoskan_n2 "n=80000, random" "$input" $(correct_programs equal_mex)
 input=$(make_input sep_equal_mex_outward_2000 equal_mex_outward 2000)
-separation equal_mex hoskan_bitset "n=2000, p = q, 1 in the middle, growing outward" "$input" hoskan_ok
+separation equal_mex hoskan_bitset "n=2000, p = q, 1 in the middle, growing outward" "$input" $(correct_programs equal_mex)
 
 # The search costs (a - b)^2 on every answered input; the reference answers at once.
 input="$DATA/cyclic_array_search_1_-15999.in"
 [[ -s $input ]] || echo "1 -15999 0" >"$input"
-separation cyclic_array pelliter_tl "a=1 b=-15999 t=0" "$input" pelliter_ok
+separation cyclic_array pelliter_tl "a=1 b=-15999 t=0" "$input" $(correct_programs cyclic_array)
+unseparated

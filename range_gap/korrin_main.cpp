@@ -36,10 +36,6 @@ bool cmp(std::pair<int, int> x, std::pair<int, int> y) {
     return x.second < y.second;
 }
 
-namespace {
-
-}  // namespace
-
 void solve() {
     n = read<int>({"n"});
     q = read<int>({"q"});

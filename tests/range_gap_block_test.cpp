@@ -245,7 +245,7 @@ TEST(RangeGapBlockStress, ManyQueriesPerBlock) {
         rng.shuffle(queries);
         inputs.push_back(range_gap_input(values, queries));
     }
-    EXPECT_TRUE(all_agree("range_gap_block_many_queries", inputs, block_programs, reference()));
+    EXPECT_TRUE(all_agree("range_gap_block_many_queries", inputs, block_programs, korrin_n2log_oracle()));
 }
 
 }  // namespace

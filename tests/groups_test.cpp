@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "brute_force.hpp"
 #include "cases.hpp"
 #include "groups.hpp"
 #include "process.hpp"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "brute_force.hpp"
 #include "evidence.hpp"
 #include "process.hpp"
 #include "range_gap.hpp"

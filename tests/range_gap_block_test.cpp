@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bitset.hpp"
+#include "brute_force.hpp"
 #include "cases.hpp"
 #include "range_gap.hpp"
 #include "range_gap_examples.hpp"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "brute_force.hpp"
 #include "cases.hpp"
 #include "fenwick_tree.hpp"
 #include "hilbert_order.hpp"

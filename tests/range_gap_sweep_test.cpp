@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "brute_force.hpp"
 #include "cases.hpp"
 #include "range_gap.hpp"
 #include "range_gap_examples.hpp"

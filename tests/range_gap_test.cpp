@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "brute_force.hpp"
 #include "cases.hpp"
 #include "process.hpp"
 #include "range_gap.hpp"

@@ -6,6 +6,7 @@
 
 #include <cctype>
 
+#include "brute_force.hpp"
 #include "cases.hpp"
 #include "process.hpp"
 #include "rng.hpp"

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <functional>
-#include <sstream>
 #include <stdexcept>
 
 #include "registry.hpp"
@@ -40,47 +38,6 @@ std::string random_groups_test(Rng& rng, int n, int q) {
     rng.shuffle(queries);
     for (int i = 0; i < q; ++i) queries.push_back(rng.between_int(1, n));
     return groups_input(requirements, queries);
-}
-
-std::string groups_brute_force(const std::string& input) {
-    std::istringstream in(input);
-    int n = 0;
-    in >> n;
-    if (n < 1 || n > 10) throw std::invalid_argument("brute force needs 1 <= n <= 10");
-    std::vector<int> requirements(static_cast<std::size_t>(n));
-    for (int& value : requirements) in >> value;
-
-    // best[g]: most satisfied people over the splits into exactly g groups. Person p joins
-    // one of the groups opened so far or opens the next, so each split is made once.
-    std::vector<int> best(static_cast<std::size_t>(n) + 1, -1), group_of(static_cast<std::size_t>(n));
-    std::function<void(int, int)> place = [&](int person, int groups) {
-        if (person == n) {
-            std::vector<int> size(static_cast<std::size_t>(groups), 0);
-            for (int g : group_of) ++size[static_cast<std::size_t>(g)];
-            int satisfied = 0;
-            for (int p = 0; p < n; ++p)
-                if (requirements[static_cast<std::size_t>(p)] <= size[static_cast<std::size_t>(group_of[static_cast<std::size_t>(p)])])
-                    ++satisfied;
-            best[static_cast<std::size_t>(groups)] = std::max(best[static_cast<std::size_t>(groups)], satisfied);
-            return;
-        }
-        for (int g = 0; g <= groups; ++g) {
-            group_of[static_cast<std::size_t>(person)] = g;
-            place(person + 1, std::max(groups, g + 1));
-        }
-    };
-    place(0, 0);
-
-    int q = 0;
-    in >> q;
-    std::string out;
-    for (int i = 0; i < q; ++i) {
-        int k = 0;
-        in >> k;
-        if (k < 1 || k > n) throw std::invalid_argument("query outside 1 <= k <= n");
-        out += std::to_string(best[static_cast<std::size_t>(k)]) + "\n";
-    }
-    return out;
 }
 
 namespace {

@@ -19,7 +19,3 @@ std::vector<RangeGapQuery> random_queries(Rng& rng, int n, int q, int short_limi
 
 // A random permutation of 1..n with q random queries.
 std::string random_range_gap_test(Rng& rng, int n, int q, bool allow_single = false);
-
-// The contract's answers for a test, by checking every pair of every range (l = r
-// has no contract answer and is not allowed here).
-std::string range_gap_brute_force(const std::string& input);

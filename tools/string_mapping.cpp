@@ -1,8 +1,6 @@
 #include "string_mapping.hpp"
 
-#include <algorithm>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -27,31 +25,6 @@ std::string random_string_mapping_test(Rng& rng, int n, const std::string& alpha
         t += consistent ? (rng.chance(1, 3) ? c : image[c]) : letter();
     }
     return string_mapping_input(s, t);
-}
-
-std::string string_mapping_answer(const std::string& input, PairOrder order) {
-    std::istringstream in(input);
-    long long n = 0;
-    std::string s, t;
-    in >> n >> s >> t;
-    if (n < 0 || static_cast<std::size_t>(n) > s.size() || static_cast<std::size_t>(n) > t.size())
-        throw std::invalid_argument("string mapping test needs 0 <= n <= |s|, |t|");
-    // Every (letter of s, letter of t) met, in order of first meeting.
-    std::vector<std::pair<char, char>> met;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
-        if (s[i] == t[i]) continue;
-        bool known = false;
-        for (const auto& [from, to] : met) {
-            if (from != s[i]) continue;
-            if (to != t[i]) return "NO\n";
-            known = true;
-        }
-        if (!known) met.emplace_back(s[i], t[i]);
-    }
-    if (order == PairOrder::by_letter) std::sort(met.begin(), met.end());
-    std::string out = "YES\n" + std::to_string(met.size()) + "\n";
-    for (const auto& [from, to] : met) out += std::string{from, ' ', to, '\n'};
-    return out;
 }
 
 namespace {

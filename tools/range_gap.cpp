@@ -1,9 +1,6 @@
 #include "range_gap.hpp"
 
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
-#include <sstream>
 #include <stdexcept>
 
 #include "registry.hpp"
@@ -42,26 +39,6 @@ std::vector<RangeGapQuery> random_queries(Rng& rng, int n, int q, int short_limi
 std::string random_range_gap_test(Rng& rng, int n, int q, bool allow_single) {
     const std::vector<int> values = rng.permutation(n);
     return range_gap_input(values, random_queries(rng, n, q, 12, allow_single));
-}
-
-std::string range_gap_brute_force(const std::string& input) {
-    std::istringstream in(input);
-    int n = 0, q = 0;
-    in >> n >> q;
-    std::vector<int> a(static_cast<std::size_t>(n));
-    for (int& x : a) in >> x;
-    std::string out;
-    for (int k = 0; k < q; ++k) {
-        int l = 0, r = 0;
-        in >> l >> r;
-        if (l < 1 || r > n || l >= r) throw std::invalid_argument("query outside 1 <= l < r <= n");
-        int best = INT_MAX;
-        for (int i = l - 1; i < r; ++i)
-            for (int j = i + 1; j < r; ++j)
-                best = std::min(best, std::abs(a[static_cast<std::size_t>(i)] - a[static_cast<std::size_t>(j)]));
-        out += std::to_string(best) + "\n";
-    }
-    return out;
 }
 
 namespace {

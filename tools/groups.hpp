@@ -1,4 +1,4 @@
-// Random groups tests and the exhaustive answer for small ones.
+// Random groups tests.
 #pragma once
 
 #include <string>
@@ -16,7 +16,3 @@ std::vector<int> random_requirements(Rng& rng, int n);
 // Random requirements; every k from 1 to n once in random order, then q more drawn
 // uniformly from 1..n.
 std::string random_groups_test(Rng& rng, int n, int q);
-
-// The answer to every query by trying every split of the n people (n <= 10) into
-// non-empty groups.
-std::string groups_brute_force(const std::string& input);

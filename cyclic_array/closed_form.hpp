@@ -34,7 +34,7 @@ void closed_form_solve() {
     need_memory(m, sizeof(Element), "an array of " + std::to_string(m) + " elements");
     std::vector<Element> arr(m);
     const auto low = static_cast<unsigned long long>(b), high = static_cast<unsigned long long>(a);
-    for (std::size_t i = 0; i <= d; ++i) arr[i] = static_cast<Element>(low + i);       // b .. a
-    for (std::size_t j = 1; j < d; ++j) arr[d + j] = static_cast<Element>(high - j);   // a - 1 .. b + 1
+    for (std::size_t i = 0; i <= d; ++i) arr[i] = static_cast<Element>(low + i);      // b .. a
+    for (std::size_t j = 1; j < d; ++j) arr[d + j] = static_cast<Element>(high - j);  // a - 1 .. b + 1
     write_elements(arr);
 }

@@ -29,7 +29,8 @@ int main() {
             std::cout << n << '\n';
         } else {
             // Beyond the contract k can make the formula wrap; it wraps as 32-bit arithmetic.
-            const unsigned pairs = static_cast<unsigned>(others) - (static_cast<unsigned>(k) - static_cast<unsigned>(ones));
+            const unsigned pairs =
+                static_cast<unsigned>(others) - (static_cast<unsigned>(k) - static_cast<unsigned>(ones));
             std::cout << static_cast<int>(static_cast<unsigned>(ones) + 2u * pairs) << '\n';
         }
     }

@@ -6,8 +6,8 @@
 #include "checked_io.hpp"
 #include "kept_count_search.hpp"
 
-int n;                // the number of people: the length of every trial list
-std::vector<int> c;   // the requirements, sorted ascending
+int n;               // the number of people: the length of every trial list
+std::vector<int> c;  // the requirements, sorted ascending
 
 bool all_happy(std::vector<int> v, int k) {
     std::vector<int> t(n + 1, 0);

@@ -19,8 +19,7 @@ void solve() {
         answer = wrap_mul(cheaper_price, n);
     } else {
         if (group == 0) refuse("m = -1: n would be divided by m + 1 = 0 (the offer needs m >= 1)");
-        if (group == -1 && n == INT_MIN)
-            refuse("n = -2147483648 with m = -2: n / (m + 1) does not fit in 32 bits");
+        if (group == -1 && n == INT_MIN) refuse("n = -2147483648 with m = -2: n / (m + 1) does not fit in 32 bits");
         const int q = n / group, r = n % group;
         answer = wrap_add(wrap_mul(wrap_mul(q, m), a), wrap_mul(r, cheaper_price));
     }

@@ -112,8 +112,10 @@ const std::vector<Case>& constructor_cases() {
                 {"a_beyond_32_bit", "2147483648 2147483646 1", {{"", "a: the number does not fit in 32 bits"}}},
                 {"b_beyond_32_bit", "0 -2147483649 0", {{"", "b: the number does not fit in 32 bits"}}},
             });
-        cases.push_back({.name = "beyond_32_bit_equal", .programs = {"pelliter_wa_gr2"},
-                         .input = "4294967301 4294967301 1", .output = "1\n4294967301\n"});
+        cases.push_back({.name = "beyond_32_bit_equal",
+                         .programs = {"pelliter_wa_gr2"},
+                         .input = "4294967301 4294967301 1",
+                         .output = "1\n4294967301\n"});
         // pelliter_wa_gr2 builds before it writes: nothing reaches standard output.
         for (const auto& [name, input] : std::vector<std::pair<std::string, std::string>>{
                  {"pairs_beyond_2_pow_32", "1500000000 -1500000000 0"},
@@ -311,14 +313,14 @@ TEST(CyclicArrayChecker, SearchAnswersAreValidWhenAIsNonNegativeAndBNegative) {
 TEST(CyclicArrayChecker, RejectsBrokenAnswers) {
     EXPECT_TRUE(valid_answer(2, -1, "6\n-1 0 1 2 1 0\n", true));
     EXPECT_TRUE(valid_answer(5, 5, "1\n5\n", true));
-    EXPECT_FALSE(valid_answer(2, -1, "6\n-1 0 1 2 1 0 \n", true));    // trailing space
-    EXPECT_FALSE(valid_answer(2, -1, "6\n-1 0 1 2 1 0", true));       // no newline
-    EXPECT_FALSE(valid_answer(2, -1, "8\n1 0 1 0 1 0 -1 0\n", true)); // wrong length
-    EXPECT_FALSE(valid_answer(2, -1, "6\n-1 0 1 2 3 0\n", true));     // a step of 3
-    EXPECT_FALSE(valid_answer(3, 1, "4\n1 2 1 2\n", true));           // maxima sum to 4
-    EXPECT_FALSE(valid_answer(0, 0, "2\n0 -1\n", true));              // the contract says 1
+    EXPECT_FALSE(valid_answer(2, -1, "6\n-1 0 1 2 1 0 \n", true));     // trailing space
+    EXPECT_FALSE(valid_answer(2, -1, "6\n-1 0 1 2 1 0", true));        // no newline
+    EXPECT_FALSE(valid_answer(2, -1, "8\n1 0 1 0 1 0 -1 0\n", true));  // wrong length
+    EXPECT_FALSE(valid_answer(2, -1, "6\n-1 0 1 2 3 0\n", true));      // a step of 3
+    EXPECT_FALSE(valid_answer(3, 1, "4\n1 2 1 2\n", true));            // maxima sum to 4
+    EXPECT_FALSE(valid_answer(0, 0, "2\n0 -1\n", true));               // the contract says 1
     EXPECT_FALSE(valid_answer(5, 5, "1\n4\n", true));
-    EXPECT_FALSE(valid_answer(3, 1, "4\n1 2 3 2\n", false));          // array not asked for
+    EXPECT_FALSE(valid_answer(3, 1, "4\n1 2 3 2\n", false));  // array not asked for
 }
 
 // The length of the shortest cyclic ±1 array with maxima summing to a and minima to b, by

@@ -116,20 +116,22 @@ CASE_TABLE_TEST(EqualMexCases, equal_mex_cases());
 const std::vector<Case>& unreadable_cases() {
     static const std::vector<Case> table = [] {
         std::vector<Case> t;
-        add_column_rows(t, programs_in("equal_mex"),
-                        {
-                            {"empty", "", {{"", "input ends before n"}}},
-                            {"cut_in_n", "-", {{"", "input ends before n"}}},
-                            {"cut_after_n", "3\n", {{"", "input ends before value 1 of 3"}}},
-                            {"cut_in_p", "10\n3 1 4 10 5", {{"", "input ends before value 6 of 10"}}},
-                            {"cut_after_p", "3\n1 2 3\n", {{"", "input ends before q value 1 of 3"}}},
-                            {"cut_in_the_last_number", "3\n1 2 3\n3 2 -", {{"", "input ends before q value 3 of 3"}}},
-                            {"text_for_n", "three\n1 2 3\n3 2 1\n", {{"", "n: expected a number, got 'three'"}}},
-                            {"text_for_a_value", "3\n1 x 3\n3 2 1\n", {{"", "value 2 of 3: expected a number, got 'x'"}}},
-                            {"beyond_64_bits", "3\n1 2 3\n3 2 9223372036854775808\n",
-                             {{"", "q value 3 of 3: the number does not fit in 64 bits"}}},
-                            {"n_below_64_bits", "-9223372036854775809\n", {{"", "n: the number does not fit in 64 bits"}}},
-                        });
+        add_column_rows(
+            t, programs_in("equal_mex"),
+            {
+                {"empty", "", {{"", "input ends before n"}}},
+                {"cut_in_n", "-", {{"", "input ends before n"}}},
+                {"cut_after_n", "3\n", {{"", "input ends before value 1 of 3"}}},
+                {"cut_in_p", "10\n3 1 4 10 5", {{"", "input ends before value 6 of 10"}}},
+                {"cut_after_p", "3\n1 2 3\n", {{"", "input ends before q value 1 of 3"}}},
+                {"cut_in_the_last_number", "3\n1 2 3\n3 2 -", {{"", "input ends before q value 3 of 3"}}},
+                {"text_for_n", "three\n1 2 3\n3 2 1\n", {{"", "n: expected a number, got 'three'"}}},
+                {"text_for_a_value", "3\n1 x 3\n3 2 1\n", {{"", "value 2 of 3: expected a number, got 'x'"}}},
+                {"beyond_64_bits",
+                 "3\n1 2 3\n3 2 9223372036854775808\n",
+                 {{"", "q value 3 of 3: the number does not fit in 64 bits"}}},
+                {"n_below_64_bits", "-9223372036854775809\n", {{"", "n: the number does not fit in 64 bits"}}},
+            });
         return t;
     }();
     return table;
@@ -208,8 +210,8 @@ TEST(EqualMexStress, ExactCountersOnRandomPermutations) {
 
 TEST(EqualMexStress, ExactCountersOnLongerPermutations) {
     EXPECT_TRUE(all_agree("equal_mex_longer", random_tests(70202, {300}, shapes), exact_programs(), every_range_mex));
-    EXPECT_TRUE(all_agree("equal_mex_long", random_tests(70203, {3000}, shapes), {"hoskan_ok", "hoskan_n2"},
-                          every_range_mex));
+    EXPECT_TRUE(
+        all_agree("equal_mex_long", random_tests(70203, {3000}, shapes), {"hoskan_ok", "hoskan_n2"}, every_range_mex));
 }
 
 // 1 first in one permutation and last in the other, p = 1..n with q = n..1 among them.

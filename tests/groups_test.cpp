@@ -133,7 +133,7 @@ const std::vector<Case>& unreadable_cases() {
                                   const std::string& k2_answer, const std::string& c12_answers,
                                   const std::string& message) {
             const Outcome single_pass{linear_answers, message}, search{search_answers, message};
-            return std::vector<Outcome>{single_pass, single_pass, single_pass, search, search, search,
+            return std::vector<Outcome>{single_pass,   single_pass, single_pass,           search, search, search,
                                         {"", message}, {k2_answer}, {c12_answers, message}};
         };
         std::vector<Case> t;
@@ -145,21 +145,28 @@ const std::vector<Case>& unreadable_cases() {
                 {"cut_in_the_requirements", "5\n3 3 3", {{"", "input ends before requirement 4 of 5"}}},
                 {"cut_in_the_last_requirement", "3\n2 3 -", {{"", "input ends before requirement 3 of 3"}}},
                 // n alone: nothing is set aside for requirements that never come.
-                {"n_without_its_requirements", "2147483646\n1 2 3\n",
+                {"n_without_its_requirements",
+                 "2147483646\n1 2 3\n",
                  {{"", "input ends before requirement 4 of 2147483646"}}},
                 {"text_for_n", "three\n2 3 3\n", {{"", "n: expected a number, got 'three'"}}},
-                {"text_for_a_requirement", "3\n2 x 3\n1\n1\n", {{"", "requirement 2 of 3: expected a number, got 'x'"}}},
+                {"text_for_a_requirement",
+                 "3\n2 x 3\n1\n1\n",
+                 {{"", "requirement 2 of 3: expected a number, got 'x'"}}},
                 {"n_beyond_32_bits", "5000000000\n1 2 3\n", {{"", "n: the number does not fit in 32 bits"}}},
-                {"requirement_beyond_32_bits", "3\n2 3 2147483648\n1\n1\n",
+                {"requirement_beyond_32_bits",
+                 "3\n2 3 2147483648\n1\n1\n",
                  {{"", "requirement 3 of 3: the number does not fit in 32 bits"}}},
-                {"requirement_below_32_bits", "3\n-2147483649 3 3\n1\n1\n",
+                {"requirement_below_32_bits",
+                 "3\n-2147483649 3 3\n1\n1\n",
                  {{"", "requirement 1 of 3: the number does not fit in 32 bits"}}},
-                {"requirement_beyond_64_bits", "3\n2 99999999999999999999 3\n1\n1\n",
+                {"requirement_beyond_64_bits",
+                 "3\n2 99999999999999999999 3\n1\n1\n",
                  {{"", "requirement 2 of 3: the number does not fit in 32 bits"}}},
                 {"cut_after_q", "3\n2 3 3\n3\n", by_column("", "", "1\n", "", "input ends before query 1 of 3")},
                 {"q_beyond_32_bits", "3\n2 3 3\n4294967296\n1\n",
                  by_column("", "", "1\n", "", "q: the number does not fit in 32 bits")},
-                {"cut_in_the_queries", "3\n2 3 3\n3\n1 2",
+                {"cut_in_the_queries",
+                 "3\n2 3 3\n3\n1 2",
                  {{"3\n1\n", "input ends before query 3 of 3"},
                   {"3\n0\n", "input ends before query 3 of 3"},
                   {"3\n1\n", "input ends before query 3 of 3"},
@@ -195,9 +202,11 @@ TEST(GroupsMemory, TableBeyondMemoryIsRefused) {
         std::string input, message;
     };
     for (const Expected& e : {
-             Expected{"1\n1\n1\n2147483646\n", "not enough memory for the table of (k + 1)(n + 1) ints, k = 2147483646, n = 1"},
+             Expected{"1\n1\n1\n2147483646\n",
+                      "not enough memory for the table of (k + 1)(n + 1) ints, k = 2147483646, n = 1"},
              // 800 MB of ints, but every row has its own list: 3.2 GB in all.
-             Expected{"1\n1\n2\n1 100000000\n", "not enough memory for the table of (k + 1)(n + 1) ints, k = 100000000, n = 1"},
+             Expected{"1\n1\n2\n1 100000000\n",
+                      "not enough memory for the table of (k + 1)(n + 1) ints, k = 100000000, n = 1"},
          }) {
         const RunResult result = run_program_under_limit("morvane_dp_nnklog", "-v 1000000", e.input);
         EXPECT_EQ(result.signal, 0) << result.describe();
@@ -252,13 +261,14 @@ testing::AssertionResult stays_on_side(const std::string& program, Side side) {
             return testing::AssertionFailure() << program << " ended with " << result.describe() << ":\n" << result.err;
         const std::vector<long long> got = numbers(result.out), want = numbers(suite.answers[i]);
         if (got.size() != want.size())
-            return testing::AssertionFailure() << program << " wrote " << got.size() << " answers for " << want.size()
-                                               << " queries on:\n" << suite.inputs[i];
+            return testing::AssertionFailure()
+                   << program << " wrote " << got.size() << " answers for " << want.size() << " queries on:\n"
+                   << suite.inputs[i];
         for (std::size_t j = 0; j < got.size(); ++j)
             if (side == Side::at_most ? got[j] > want[j] : got[j] < want[j])
-                return testing::AssertionFailure()
-                       << program << " answers " << got[j] << " for query " << j + 1 << " where the true answer is "
-                       << want[j] << ", on:\n" << suite.inputs[i];
+                return testing::AssertionFailure() << program << " answers " << got[j] << " for query " << j + 1
+                                                   << " where the true answer is " << want[j] << ", on:\n"
+                                                   << suite.inputs[i];
     }
     return testing::AssertionSuccess();
 }
@@ -321,7 +331,8 @@ TEST(GroupsStress, C12ExactForOnesAndTwos) {
         const int n = rng.between_int(1, 8);
         const int twos_in_8 = rng.between_int(0, 8);
         std::vector<int> requirements;
-        for (int p = 0; p < n; ++p) requirements.push_back(rng.chance(static_cast<std::uint64_t>(twos_in_8), 8) ? 2 : 1);
+        for (int p = 0; p < n; ++p)
+            requirements.push_back(rng.chance(static_cast<std::uint64_t>(twos_in_8), 8) ? 2 : 1);
         std::vector<int> queries;
         for (int k = 1; k <= n; ++k) queries.push_back(k);
         inputs.push_back(groups_input(requirements, queries));

@@ -72,8 +72,9 @@ TEST(RoleCoverage, EveryProgramIsTestedForItsRole) {
         }
     }
     if (!missing.empty())
-        GTEST_SKIP() << missing.size() << " of " << expected << " tests did not run in this test run (the first: "
-                     << missing.front() << "); the role check needs the whole suite";
+        GTEST_SKIP() << missing.size() << " of " << expected
+                     << " tests did not run in this test run (the first: " << missing.front()
+                     << "); the role check needs the whole suite";
 
     std::map<std::string, std::set<Shown>> shown;
     for (const auto& entry : std::filesystem::directory_iterator(EVIDENCE_DIR)) {

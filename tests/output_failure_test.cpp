@@ -56,7 +56,8 @@ TEST_P(LostOutput, IsReportedWithNonZeroStatus) {
         EXPECT_EQ(result.signal, 0) << program << " with standard output " << shown << ": " << result.describe();
         EXPECT_NE(result.status, 0) << program << " exited 0 with standard output " << shown;
         EXPECT_NE(result.err.find(program + ": could not write standard output"), std::string::npos)
-            << program << " with standard output " << shown << " said:\n" << result.err;
+            << program << " with standard output " << shown << " said:\n"
+            << result.err;
     }
 }
 
@@ -74,7 +75,8 @@ TEST(LostOutput, LongOutputAndRefusalAfterAnswers) {
         EXPECT_EQ(result.signal, 0) << run.program << ": " << result.describe();
         EXPECT_EQ(result.status, 1) << run.program << ": " << result.describe();
         EXPECT_NE(result.err.find(run.program + ": could not write standard output"), std::string::npos)
-            << run.program << " said:\n" << result.err;
+            << run.program << " said:\n"
+            << result.err;
     }
 }
 

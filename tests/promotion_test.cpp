@@ -53,8 +53,14 @@ const std::vector<Case>& promotion_cases() {
         {.name = "largest_m_32_bits", .programs = {"korrin_int"}, .input = "2 2 5 2147483647\n", .output = "10\n"},
 
         // The closed form where its products wrap; the scans still print the least cost.
-        {.name = "wrapped_product_scans", .programs = scans, .input = "100000 100000 100000 1\n", .output = "5000000000\n"},
-        {.name = "wrapped_product", .programs = {"korrin_int"}, .input = "100000 100000 100000 1\n", .output = "705032704\n"},
+        {.name = "wrapped_product_scans",
+         .programs = scans,
+         .input = "100000 100000 100000 1\n",
+         .output = "5000000000\n"},
+        {.name = "wrapped_product",
+         .programs = {"korrin_int"},
+         .input = "100000 100000 100000 1\n",
+         .output = "705032704\n"},
         {.name = "wrapped_product_large_n",
          .programs = {"korrin_int"},
          .input = "3 3 2000000000 1\n",
@@ -65,11 +71,20 @@ const std::vector<Case>& promotion_cases() {
          .output = "-1294967296\n"},
 
         // Outside the contract, each program's own answer.
-        {.name = "negative_n_korrin_n", .programs = {"korrin_n"}, .input = "2 3 -1 2\n", .output = "1000000000000000000\n"},
-        {.name = "negative_n_tavrek_n2", .programs = {"tavrek_n2"}, .input = "2 3 -1 2\n", .output = "2000000000000000000\n"},
+        {.name = "negative_n_korrin_n",
+         .programs = {"korrin_n"},
+         .input = "2 3 -1 2\n",
+         .output = "1000000000000000000\n"},
+        {.name = "negative_n_tavrek_n2",
+         .programs = {"tavrek_n2"},
+         .input = "2 3 -1 2\n",
+         .output = "2000000000000000000\n"},
         {.name = "negative_n_korrin_int", .programs = {"korrin_int"}, .input = "2 3 -1 2\n", .output = "-2\n"},
         // n < 0 skips the scan, so its divisor is never used.
-        {.name = "negative_n_m_zero", .programs = {"korrin_n"}, .input = "2 3 -5 0\n", .output = "1000000000000000000\n"},
+        {.name = "negative_n_m_zero",
+         .programs = {"korrin_n"},
+         .input = "2 3 -5 0\n",
+         .output = "1000000000000000000\n"},
         {.name = "negative_n_m_minus_one",
          .programs = {"tavrek_n2"},
          .input = "2 3 -5 -1\n",
@@ -95,7 +110,10 @@ const std::vector<Case>& promotion_cases() {
          .programs = {"korrin_ab"},
          .input = "2147483647 -1 0 0\n",
          .output = "0 2147483646\n"},
-        {.name = "stub_wrapped_decrement", .programs = {"korrin_ab"}, .input = "-2147483648 0 0 0\n", .output = "0 2147483647\n"},
+        {.name = "stub_wrapped_decrement",
+         .programs = {"korrin_ab"},
+         .input = "-2147483648 0 0 0\n",
+         .output = "0 2147483647\n"},
 
         // Refused: a division by zero, a quotient beyond 32 bits.
         refusal("m_zero", {"korrin_n"}, "1 2 3 0\n", "m = 0"),
@@ -112,20 +130,18 @@ const std::vector<Case>& unreadable_cases() {
     static const std::vector<Case> table = [] {
         std::vector<Case> t;
         const Outcome beyond_32_bits{"", "a: the number does not fit in 32 bits"};
-        add_column_rows(t, programs_in("promotion"),
-                        {
-                            {"empty", "", {{"", "input ends before a"}}},
-                            {"cut_after_two_numbers", "3 10\n", {{"", "input ends before n"}}},
-                            {"cut_in_the_last_number", "3 10 10 -", {{"", "input ends before m"}}},
-                            {"text_for_a_number", "1 2 x 4\n", {{"", "n: expected a number, got 'x'"}}},
-                            {"beyond_64_bits", "1 2 9223372036854775808 1\n",
-                             {{"", "n: the number does not fit in"}}},
-                            {"below_64_bits", "-9223372036854775809 2 1 1\n", {{"", "a: the number does not fit in"}}},
-                            // Columns in declaration order: korrin_n, tavrek_n2, korrin_int, korrin_ab.
-                            {"beyond_32_bits",
-                             "2147483648 1 1 1\n",
-                             {{"1\n"}, {"1\n"}, beyond_32_bits, beyond_32_bits}},
-                        });
+        add_column_rows(
+            t, programs_in("promotion"),
+            {
+                {"empty", "", {{"", "input ends before a"}}},
+                {"cut_after_two_numbers", "3 10\n", {{"", "input ends before n"}}},
+                {"cut_in_the_last_number", "3 10 10 -", {{"", "input ends before m"}}},
+                {"text_for_a_number", "1 2 x 4\n", {{"", "n: expected a number, got 'x'"}}},
+                {"beyond_64_bits", "1 2 9223372036854775808 1\n", {{"", "n: the number does not fit in"}}},
+                {"below_64_bits", "-9223372036854775809 2 1 1\n", {{"", "a: the number does not fit in"}}},
+                // Columns in declaration order: korrin_n, tavrek_n2, korrin_int, korrin_ab.
+                {"beyond_32_bits", "2147483648 1 1 1\n", {{"1\n"}, {"1\n"}, beyond_32_bits, beyond_32_bits}},
+            });
         return t;
     }();
     return table;
@@ -196,7 +212,8 @@ std::vector<std::string> no_wrap_inputs() {
     Rng rng(20261208);
     std::vector<std::string> inputs;
     while (inputs.size() < 150) {
-        const long long cap = std::vector<long long>{20, 5000, INT_MAX}[static_cast<std::size_t>(rng.between_int(0, 2))];
+        const long long cap =
+            std::vector<long long>{20, 5000, INT_MAX}[static_cast<std::size_t>(rng.between_int(0, 2))];
         const long long a = rng.between(0, cap), b = rng.between(0, cap), top = std::max(a, b);
         const long long largest_m = top == 0 ? INT_MAX : INT_MAX / top - 1;
         if (largest_m < 1) continue;

@@ -40,21 +40,26 @@ const std::vector<Case>& block_cases() {
             t, block_programs,
             {
                 // (1, 2) is 550 across the boundary: Min 0 minus last -550.
-                {"two_blocks_paired", range_gap_input(paired_blocks(), {{1, 2}, {1, 3}, {3, 4}, {2, 3}, {1, 1100}}),
+                {"two_blocks_paired",
+                 range_gap_input(paired_blocks(), {{1, 2}, {1, 3}, {3, 4}, {2, 3}, {1, 1100}}),
                  {"550", "1", "550", "549", "1"}},
                 // (1, 2): the middle block holds no value of the range, so last moves twice;
                 // each block holds one entry, whose in-block 550 must not count.
-                {"three_blocks_empty_middle", range_gap_input(three_blocks(), {{1, 2}, {1, 3}, {2, 3}}),
+                {"three_blocks_empty_middle",
+                 range_gap_input(three_blocks(), {{1, 2}, {1, 3}, {2, 3}}),
                  {"1100", "549", "549"}},
                 // Gaps above 550 from many blocks apart, at n below and at a multiple of 550.
                 // With a stride above 550 a range meets at most one entry of a block until
                 // it crosses from one run to the next.
-                {"stride_600", range_gap_input(strided(2199, 600), {{1, 2}, {1, 4}, {3, 5}, {4, 5}, {1, 5}, {1, 2199}}),
+                {"stride_600",
+                 range_gap_input(strided(2199, 600), {{1, 2}, {1, 4}, {3, 5}, {4, 5}, {1, 5}, {1, 2199}}),
                  {"600", "600", "600", "1799", "1", "1"}},
-                {"widest_gap_at_n_2200", range_gap_input(strided(2200, 2199), {{1, 2}, {2, 3}, {1, 3}}),
+                {"widest_gap_at_n_2200",
+                 range_gap_input(strided(2200, 2199), {{1, 2}, {2, 3}, {1, 3}}),
                  {"2199", "2198", "1"}},
                 // l = r, outside the contract, prints n padded to a multiple of 550.
-                {"one_position_n551", range_gap_input(identity(551), {{1, 1}, {551, 551}, {550, 551}}),
+                {"one_position_n551",
+                 range_gap_input(identity(551), {{1, 1}, {551, 551}, {550, 551}}),
                  {"1100", "1100", "1"}},
                 {"one_position_n1000", range_gap_input(identity(1000), {{700, 700}}), {"1100"}},
                 {"one_position_n1650", range_gap_input(three_blocks(), {{2, 2}, {1650, 1650}}), {"1650", "1650"}},
@@ -174,10 +179,14 @@ TEST(Bitset, MatchesAnOrderedSet) {
             const int below = above == members.begin() ? -Bitset::FAR : *std::prev(above);
             const int up = above == members.end() ? Bitset::FAR : *above;
             const int p = set.predecessor(x, limit), s = set.successor(x, limit);
-            if (x - below <= limit) EXPECT_EQ(p, below) << "x " << x << " limit " << limit;
-            else EXPECT_TRUE(p == below || p == -Bitset::FAR) << "x " << x << " limit " << limit << " got " << p;
-            if (up - x <= limit) EXPECT_EQ(s, up) << "x " << x << " limit " << limit;
-            else EXPECT_TRUE(s == up || s == Bitset::FAR) << "x " << x << " limit " << limit << " got " << s;
+            if (x - below <= limit)
+                EXPECT_EQ(p, below) << "x " << x << " limit " << limit;
+            else
+                EXPECT_TRUE(p == below || p == -Bitset::FAR) << "x " << x << " limit " << limit << " got " << p;
+            if (up - x <= limit)
+                EXPECT_EQ(s, up) << "x " << x << " limit " << limit;
+            else
+                EXPECT_TRUE(s == up || s == Bitset::FAR) << "x " << x << " limit " << limit << " got " << s;
         }
     }
 }
@@ -213,7 +222,8 @@ TEST(RangeGapBlockStress, AroundTheBlockSize) {
 TEST(RangeGapBlockStress, GapsAcrossBlocks) {
     Rng rng(20260504);
     std::vector<std::string> inputs;
-    for (const auto& [n, stride] : {std::pair{1650, 549}, {1650, 550}, {1651, 551}, {2200, 600}, {2750, 1000}, {3000, 1400}}) {
+    for (const auto& [n, stride] :
+         {std::pair{1650, 549}, {1650, 550}, {1651, 551}, {2200, 600}, {2750, 1000}, {3000, 1400}}) {
         std::vector<int> values = strided(n, stride);
         swap_random_pairs(rng, values, 4);
         std::vector<RangeGapQuery> queries;
@@ -240,8 +250,10 @@ TEST(RangeGapBlockStress, ManyQueriesPerBlock) {
         std::vector<RangeGapQuery> queries = random_queries(rng, n, 1500, 40);
         for (int i = 0; i < 300; ++i) {
             const RangeGapQuery other = queries[rng.between_int(0, static_cast<int>(queries.size()) - 1)];
-            if (rng.chance(1, 2)) queries.push_back(other);
-            else if (other.first < n) queries.emplace_back(other.first, rng.between_int(other.first + 1, n));
+            if (rng.chance(1, 2))
+                queries.push_back(other);
+            else if (other.first < n)
+                queries.emplace_back(other.first, rng.between_int(other.first + 1, n));
         }
         rng.shuffle(queries);
         inputs.push_back(range_gap_input(values, queries));

@@ -84,7 +84,8 @@ inline void add_answer_rows(std::vector<Case>& table, const std::vector<std::str
         InputRow input_row{row.name, row.input, {}};
         for (const std::string& program : columns) {
             std::string output;
-            for (const std::string& answer : row.answers) output += (answer == "-" ? single_answer(program, n) : answer) + "\n";
+            for (const std::string& answer : row.answers)
+                output += (answer == "-" ? single_answer(program, n) : answer) + "\n";
             input_row.outcomes.push_back({output});
         }
         input_rows.push_back(std::move(input_row));

@@ -42,18 +42,23 @@ const std::vector<Case>& mo_cases() {
                 {"split_at_302_positions",
                  range_gap_input(odd_then_even(302), {{1, 302}, {1, 604}, {300, 303}, {1, 301}, {2, 303}}),
                  {"2", "1", "2", "2", "1"}},
-                {"same_long_query_twice", range_gap_input(odd_then_even(302), {{1, 302}, {1, 604}, {1, 302}, {1, 604}}),
+                {"same_long_query_twice",
+                 range_gap_input(odd_then_even(302), {{1, 302}, {1, 604}, {1, 302}, {1, 604}}),
                  {"2", "1", "2", "1"}},
                 // Same left-end block and right end: the sort may swap them, the output may not.
-                {"same_block_same_right_end", "16 4\n6 11 1 5 9 13 16 2 3 4 7 8 10 12 14 15\n3 7\n1 7\n3 7\n2 7\n",
+                {"same_block_same_right_end",
+                 "16 4\n6 11 1 5 9 13 16 2 3 4 7 8 10 12 14 15\n3 7\n1 7\n3 7\n2 7\n",
                  {"3", "1", "3", "2"}},
                 // Queries in later blocks after earlier ones: the window grows before it shrinks.
-                {"jumps_between_blocks", range_gap_input(odd_then_even(900), {{1, 3}, {1700, 1702}, {5, 1000}, {899, 902}}),
+                {"jumps_between_blocks",
+                 range_gap_input(odd_then_even(900), {{1, 3}, {1700, 1702}, {5, 1000}, {899, 902}}),
                  {"2", "2", "1", "2"}},
                 // The widest gap of korrin_mo's table of 100001, and one past it.
-                {"gap_100000_at_n_100001", range_gap_input(widest_pair_first(100001), {{1, 2}, {2, 3}, {1, 3}}),
+                {"gap_100000_at_n_100001",
+                 range_gap_input(widest_pair_first(100001), {{1, 2}, {2, 3}, {1, 3}}),
                  {"100000", "99999", "1"}},
-                {"gap_100001_at_n_100002", range_gap_input(widest_pair_first(100002), {{1, 2}, {2, 3}}),
+                {"gap_100001_at_n_100002",
+                 range_gap_input(widest_pair_first(100002), {{1, 2}, {2, 3}}),
                  {"100001", "100000"}},
                 // l = r, outside the contract, amid other queries: each program's own answer.
                 {"one_position_n2", "2 3\n2 1\n1 2\n1 1\n2 2\n", {"1", "-", "-"}},
@@ -110,8 +115,16 @@ TEST(HilbertOrder, KeysAtPow20) {
         {1048575, 1048575, 733007751850},
         {0, 1048575, 1099511627775},
         // The 0-based queries of the n = 5 and n = 6 examples, which fix their visiting order.
-        {0, 4, 16}, {1, 2, 13}, {2, 2, 8}, {0, 1, 1}, {3, 4, 31}, {1, 3, 12},
-        {0, 2, 14}, {2, 5, 29}, {1, 1, 2}, {0, 5, 19},
+        {0, 4, 16},
+        {1, 2, 13},
+        {2, 2, 8},
+        {0, 1, 1},
+        {3, 4, 31},
+        {1, 3, 12},
+        {0, 2, 14},
+        {2, 5, 29},
+        {1, 1, 2},
+        {0, 5, 19},
     };
     for (const KeyCase& c : table) EXPECT_EQ(hilbertOrder(c.x, c.y, 20, 0), c.key) << "(" << c.x << ", " << c.y << ")";
 }
@@ -185,7 +198,8 @@ TEST(FenwickTree, KthAtAndAroundPowersOfTwo) {
 
 TEST(RangeGapMoStress, SmallTestsMatchBruteForce) {
     Rng rng(20260412);
-    EXPECT_TRUE(all_agree("range_gap_mo_small", small_random_tests(rng, 80, 50, 40), mo_programs, range_gap_brute_force));
+    EXPECT_TRUE(
+        all_agree("range_gap_mo_small", small_random_tests(rng, 80, 50, 40), mo_programs, range_gap_brute_force));
 }
 
 // n on both sides of one and two of korrin_mo's blocks of 800.

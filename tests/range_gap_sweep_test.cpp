@@ -29,30 +29,40 @@ const std::vector<Case>& sweep_cases() {
             {
                 // Chains: at position 2 the lower chain records 5, at position 3 the upper one 4
                 // and the lower one 1.
-                {"chains_n6", "6 7\n1 6 2 5 3 4\n1 2\n1 3\n2 4\n2 6\n1 6\n5 6\n4 5\n", {"5", "1", "1", "1", "1", "1", "2"}},
-                {"chains_n6_single_position", "6 8\n1 6 2 5 3 4\n1 2\n3 3\n1 3\n2 4\n2 6\n1 6\n5 6\n4 5\n",
+                {"chains_n6",
+                 "6 7\n1 6 2 5 3 4\n1 2\n1 3\n2 4\n2 6\n1 6\n5 6\n4 5\n",
+                 {"5", "1", "1", "1", "1", "1", "2"}},
+                {"chains_n6_single_position",
+                 "6 8\n1 6 2 5 3 4\n1 2\n3 3\n1 3\n2 4\n2 6\n1 6\n5 6\n4 5\n",
                  {"5", "-", "1", "1", "1", "1", "1", "2"}},
                 // At position 8 the upper chain finds positions 7, 3 and 1: gaps 7, 3 and 1.
                 {"longest_chain_n8", "8 3\n2 3 4 5 6 7 8 1\n7 8\n6 8\n1 8\n", {"7", "1", "1"}},
                 // One right end, answers printed at their own input positions.
-                {"same_right_end", "6 7\n4 1 6 3 5 2\n5 6\n1 6\n6 6\n3 6\n4 6\n2 6\n5 6\n", {"3", "1", "-", "1", "1", "1", "3"}},
-                {"window_n6", "6 7\n4 1 6 3 5 2\n1 2\n1 6\n2 4\n3 5\n5 6\n3 6\n1 3\n", {"3", "1", "2", "1", "3", "1", "2"}},
-                {"window_n6_single_position", "6 8\n4 1 6 3 5 2\n1 2\n1 6\n2 4\n3 5\n5 6\n3 6\n1 3\n4 4\n",
+                {"same_right_end",
+                 "6 7\n4 1 6 3 5 2\n5 6\n1 6\n6 6\n3 6\n4 6\n2 6\n5 6\n",
+                 {"3", "1", "-", "1", "1", "1", "3"}},
+                {"window_n6",
+                 "6 7\n4 1 6 3 5 2\n1 2\n1 6\n2 4\n3 5\n5 6\n3 6\n1 3\n",
+                 {"3", "1", "2", "1", "3", "1", "2"}},
+                {"window_n6_single_position",
+                 "6 8\n4 1 6 3 5 2\n1 2\n1 6\n2 4\n3 5\n5 6\n3 6\n1 3\n4 4\n",
                  {"3", "1", "2", "1", "3", "1", "2", "-"}},
                 // The bucket of right end 5 sorts (1, 5) before (3, 5); both take gap 1.
                 {"bucket_sorted_by_left_end", "5 5\n5 3 1 4 2\n1 3\n1 2\n3 5\n1 5\n2 4\n", {"2", "2", "1", "1", "1"}},
                 {"three_values", "3 3\n3 1 2\n1 2\n2 3\n1 3\n", {"2", "1", "1"}},
                 // An answer above both windows, 700, comes from the per-left-end minimum.
-                {"answer_700_above_the_window", range_gap_input(front_then_ascending(1400, {1, 701}), {{1, 2}, {1, 3}}),
+                {"answer_700_above_the_window",
+                 range_gap_input(front_then_ascending(1400, {1, 701}), {{1, 2}, {1, 3}}),
                  {"700", "1"}},
             });
-        t.insert(t.end(),
-                 {
-                     refusal("values_cut_short", sweep_programs, "3 1\n1 2", "input ends before value 3 of 3"),
-                     refusal("queries_cut_short", sweep_programs, "3 2\n1 2 3\n1 2\n2", "input ends before query 2 of 2"),
-                     // One more would take 2^31 leaves.
-                     refusal("n_above_the_tree_size", tree_programs, "1073741824 1\n", "n must be at most 1073741823"),
-                 });
+        t.insert(
+            t.end(),
+            {
+                refusal("values_cut_short", sweep_programs, "3 1\n1 2", "input ends before value 3 of 3"),
+                refusal("queries_cut_short", sweep_programs, "3 2\n1 2 3\n1 2\n2", "input ends before query 2 of 2"),
+                // One more would take 2^31 leaves.
+                refusal("n_above_the_tree_size", tree_programs, "1073741824 1\n", "n must be at most 1073741823"),
+            });
         return t;
     }();
     return table;
@@ -62,8 +72,8 @@ CASE_TABLE_TEST(RangeGapSweepCases, sweep_cases());
 
 TEST(RangeGapSweepStress, SmallTestsMatchBruteForce) {
     Rng rng(20261217);
-    EXPECT_TRUE(
-        all_agree("range_gap_sweep_small", small_random_tests(rng, 50, 60, 100), sweep_programs, range_gap_brute_force));
+    EXPECT_TRUE(all_agree("range_gap_sweep_small", small_random_tests(rng, 50, 60, 100), sweep_programs,
+                          range_gap_brute_force));
 }
 
 // Random permutations with n about the windows and twice them, and permutations whose
@@ -125,15 +135,15 @@ const std::vector<Case>& past_the_window_cases() {
         // windows, and both sweeps print 636; (2, 636) is still too long for korrin_ok only.
         const Outcome truth_634 = {"635\n635\n636\n1\n"};
         std::vector<Case> t;
-        add_column_rows(
-            t, columns,
-            {
-                {"korrin_ok_at_398791", range_gap_input(past_the_window(630), {{1, 632}, {2, 632}, {1, 631}, {1, 398791}}),
-                 {truth_630, truth_630, truth_630, truth_630, {"632\n631\n632\n1\n"}}},
-                {"korrin_ok_speed_at_403859",
-                 range_gap_input(past_the_window(634), {{1, 636}, {2, 636}, {1, 635}, {1, 403859}}),
-                 {truth_634, truth_634, truth_634, {"636\n635\n636\n1\n"}, {"636\n636\n636\n1\n"}}},
-            });
+        add_column_rows(t, columns,
+                        {
+                            {"korrin_ok_at_398791",
+                             range_gap_input(past_the_window(630), {{1, 632}, {2, 632}, {1, 631}, {1, 398791}}),
+                             {truth_630, truth_630, truth_630, truth_630, {"632\n631\n632\n1\n"}}},
+                            {"korrin_ok_speed_at_403859",
+                             range_gap_input(past_the_window(634), {{1, 636}, {2, 636}, {1, 635}, {1, 403859}}),
+                             {truth_634, truth_634, truth_634, {"636\n635\n636\n1\n"}, {"636\n636\n636\n1\n"}}},
+                        });
         return t;
     }();
     return table;

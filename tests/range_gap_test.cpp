@@ -24,16 +24,17 @@ namespace {
 const std::vector<Case>& range_gap_cases() {
     static const std::vector<Case> table = [] {
         std::vector<Case> t;
-        add_answer_rows(t, programs_in("range_gap", exact_roles),
-                        {
-                            {"five_values", "5 5\n2 4 1 5 3\n1 2\n1 5\n2 4\n3 5\n4 5\n", {"2", "1", "1", "2", "2"}},
-                            {"any_white_space", "5\t5 2\n4\n\n1 5   3 1 2\r\n1 5\t2 4 3 5 4 5", {"2", "1", "1", "2", "2"}},
-                            {"same_query_twice", "4 3\n4 1 3 2\n1 3\n1 3\n2 4\n", {"1", "1", "1"}},
-                            {"sorted_whole_range", "6 1\n1 2 3 4 5 6\n1 6\n", {"1"}},
-                            {"largest_answer_n_minus_1", "7 1\n1 7 2 3 4 5 6\n1 2\n", {"6"}},
-                            {"two_values", "2 1\n2 1\n1 2\n", {"1"}},
-                            {"no_queries", "3 0\n1 2 3\n", {}},
-                        });
+        add_answer_rows(
+            t, programs_in("range_gap", exact_roles),
+            {
+                {"five_values", "5 5\n2 4 1 5 3\n1 2\n1 5\n2 4\n3 5\n4 5\n", {"2", "1", "1", "2", "2"}},
+                {"any_white_space", "5\t5 2\n4\n\n1 5   3 1 2\r\n1 5\t2 4 3 5 4 5", {"2", "1", "1", "2", "2"}},
+                {"same_query_twice", "4 3\n4 1 3 2\n1 3\n1 3\n2 4\n", {"1", "1", "1"}},
+                {"sorted_whole_range", "6 1\n1 2 3 4 5 6\n1 6\n", {"1"}},
+                {"largest_answer_n_minus_1", "7 1\n1 7 2 3 4 5 6\n1 2\n", {"6"}},
+                {"two_values", "2 1\n2 1\n1 2\n", {"1"}},
+                {"no_queries", "3 0\n1 2 3\n", {}},
+            });
         return t;
     }();
     return table;
@@ -88,7 +89,9 @@ const std::vector<Case>& outside_cases() {
                 // korrin_n2log takes any ints as values.
                 {"value_above_n", "3 1\n1 2 4\n1 2\n",
                  per_program(programs, {"", "every value must lie in 1..n"},
-                             {{"korrin_n2log", {"1\n"}}, {"korrin_main", not_a_permutation}, {"korrin_mo", not_a_permutation}})},
+                             {{"korrin_n2log", {"1\n"}},
+                              {"korrin_main", not_a_permutation},
+                              {"korrin_mo", not_a_permutation}})},
                 {"negative_n", "-1 1\n",
                  per_program(programs, {"", "n must not be negative"},
                              {{"korrin_mo", {"", "n must be from 1 to 2147483200"}},
@@ -103,7 +106,8 @@ const std::vector<Case>& outside_cases() {
                               {"korrin_main", {"", "q must be from 0 to 1100000"}}})},
             });
         // The gap between the extreme ints must not overflow.
-        add_answer_rows(t, {"korrin_n2log"}, {{"values_at_the_int_extremes", "2 1\n-2147483648 2147483647\n1 2\n", {"2"}}});
+        add_answer_rows(t, {"korrin_n2log"},
+                        {{"values_at_the_int_extremes", "2 1\n-2147483648 2147483647\n1 2\n", {"2"}}});
         return t;
     }();
     return table;
@@ -138,7 +142,8 @@ const std::vector<Case>& unreadable_cases() {
                 {"text_for_a_query_end", "3 2\n2 3 1\n1 2\n1 r\n",
                  after_first_answer("query 2 of 2: expected a number, got 'r'")},
                 {"n_beyond_32_bits", "5000000000 3\n1 2 3\n", {{"", "n: the number does not fit in 32 bits"}}},
-                {"value_below_32_bits", "3 1\n2 -2147483649 1\n1 2\n",
+                {"value_below_32_bits",
+                 "3 1\n2 -2147483649 1\n1 2\n",
                  {{"", "value 2 of 3: the number does not fit in 32 bits"}}},
                 {"query_end_beyond_64_bits", "3 2\n2 3 1\n1 2\n1 18446744073709551616\n",
                  after_first_answer("query 2 of 2: the number does not fit in 32 bits")},
@@ -176,8 +181,8 @@ TEST(RangeGapUnbackedCounts, TakeNoMemory) {
                 const RunResult result = run_program_under_limit(program, "-v 100000", row.input);
                 EXPECT_EQ(result.signal, 0) << name << " on " << program << ": " << result.describe();
                 EXPECT_EQ(result.status, 1) << name << " on " << program << ": " << result.describe();
-                EXPECT_NE(result.err.find(row.message), std::string::npos)
-                    << name << " on " << program << " said:\n" << result.err;
+                EXPECT_NE(result.err.find(row.message), std::string::npos) << name << " on " << program << " said:\n"
+                                                                           << result.err;
                 EXPECT_EQ(result.out, row.output) << name << " on " << program;
             }
         }

@@ -20,7 +20,8 @@ const IntCombine smaller = [](const int& x, const int& y) { return std::min(x, y
 constexpr int INF = 1000000228;
 
 TEST(SegTree, LeavesAreTheSmallestPowerOfTwoAtLeastN) {
-    const std::vector<std::pair<int, int>> table = {{5, 8}, {8, 8}, {9, 16}, {2, 2}, {3, 4}, {1, 1}, {0, 1}, {-1, 1}, {-7, 1}, {1000, 1024}};
+    const std::vector<std::pair<int, int>> table = {{5, 8}, {8, 8}, {9, 16}, {2, 2},  {3, 4},
+                                                    {1, 1}, {0, 1}, {-1, 1}, {-7, 1}, {1000, 1024}};
     for (const auto& [n, leaves] : table) {
         const SegTree<int, IntCombine> tree(n, larger, -1);
         EXPECT_EQ(tree.sz, leaves) << "n = " << n;
@@ -73,7 +74,8 @@ TEST(SegTree, OneUpdateShowsExactlyInTheRangesHoldingIt) {
         tree.update(p, 3);
         for (int l = 0; l <= 8; ++l)
             for (int r = l; r <= 8; ++r)
-                EXPECT_EQ(tree.query(l, r), l <= p && p < r ? 3 : INF) << "leaf " << p << ", [" << l << ", " << r << ")";
+                EXPECT_EQ(tree.query(l, r), l <= p && p < r ? 3 : INF)
+                    << "leaf " << p << ", [" << l << ", " << r << ")";
     }
 }
 
@@ -107,7 +109,8 @@ TEST(SegTree, RandomFoldsMatchAPlainArray) {
             const int p = rng.between_int(0, n - 1), value = rng.between_int(0, 1000);
             tree.update(p, value);
             plain[p] = std::min(plain[p], value);
-            for (int x = 1; x < tree.sz; ++x) ASSERT_EQ(tree.cells[x], std::min(tree.cells[2 * x], tree.cells[2 * x + 1]));
+            for (int x = 1; x < tree.sz; ++x)
+                ASSERT_EQ(tree.cells[x], std::min(tree.cells[2 * x], tree.cells[2 * x + 1]));
             const int l = rng.between_int(0, tree.sz), r = rng.between_int(l, tree.sz);
             const int expected = l == r ? INF : *std::min_element(plain.begin() + l, plain.begin() + r);
             ASSERT_EQ(tree.query(l, r), expected) << "n = " << n << ", [" << l << ", " << r << ")";

@@ -109,22 +109,21 @@ const std::vector<Case>& unreadable_cases() {
     static const std::vector<Case> table = [] {
         std::vector<Case> t;
         const Outcome beyond_32_bits{"", "n: the number does not fit in 32 bits"};
-        add_column_rows(t, programs_in("string_mapping"),
-                        {
-                            {"empty", "", {{"", "input ends before n"}}},
-                            {"only_white_space", " \n\t\n", {{"", "input ends before n"}}},
-                            {"cut_in_n", "-", {{"", "input ends before n"}}},
-                            {"cut_after_n", "3\n", {{"", "input ends before s"}}},
-                            {"cut_after_s", "3\naab\n", {{"", "input ends before t"}}},
-                            {"text_for_n", "x\naab\nbcb\n", {{"", "n: expected a number, got 'x'"}}},
-                            {"beyond_64_bits", "9223372036854775808 ab ac\n", {{"", "n: the number does not fit in"}}},
-                            {"below_64_bits", "-9223372036854775809 ab ac\n", {{"", "n: the number does not fit in"}}},
-                            // Columns in declaration order: main, sabrel_ok, pairscan. sabrel_ok
-                            // reads n in 64 bits and compares the words' own letters.
-                            {"beyond_32_bits",
-                             "2147483648 ab ac\n",
-                             {beyond_32_bits, {"YES\n1\nb c\n"}, beyond_32_bits}},
-                        });
+        add_column_rows(
+            t, programs_in("string_mapping"),
+            {
+                {"empty", "", {{"", "input ends before n"}}},
+                {"only_white_space", " \n\t\n", {{"", "input ends before n"}}},
+                {"cut_in_n", "-", {{"", "input ends before n"}}},
+                {"cut_after_n", "3\n", {{"", "input ends before s"}}},
+                {"cut_after_s", "3\naab\n", {{"", "input ends before t"}}},
+                {"text_for_n", "x\naab\nbcb\n", {{"", "n: expected a number, got 'x'"}}},
+                {"beyond_64_bits", "9223372036854775808 ab ac\n", {{"", "n: the number does not fit in"}}},
+                {"below_64_bits", "-9223372036854775809 ab ac\n", {{"", "n: the number does not fit in"}}},
+                // Columns in declaration order: main, sabrel_ok, pairscan. sabrel_ok
+                // reads n in 64 bits and compares the words' own letters.
+                {"beyond_32_bits", "2147483648 ab ac\n", {beyond_32_bits, {"YES\n1\nb c\n"}, beyond_32_bits}},
+            });
         return t;
     }();
     return table;

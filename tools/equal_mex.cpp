@@ -23,8 +23,10 @@ void append_line(std::string& text, const std::vector<int>& values) {
 // Moves the value 1 to the front (or the back) of a permutation, keeping the others' order.
 void put_one(std::vector<int>& values, bool first) {
     values.erase(std::find(values.begin(), values.end(), 1));
-    if (first) values.insert(values.begin(), 1);
-    else values.push_back(1);
+    if (first)
+        values.insert(values.begin(), 1);
+    else
+        values.push_back(1);
 }
 }  // namespace
 
@@ -54,11 +56,10 @@ std::string random_equal_mex_test(Rng& rng, int n, EqualMexShape shape) {
 
 namespace {
 std::string make_equal_mex(const std::vector<std::string>& args) {
-    static const std::vector<std::pair<std::string, EqualMexShape>> shapes = {
-        {"random", EqualMexShape::random},
-        {"same", EqualMexShape::same},
-        {"reversed", EqualMexShape::reversed},
-        {"ends", EqualMexShape::one_at_ends}};
+    static const std::vector<std::pair<std::string, EqualMexShape>> shapes = {{"random", EqualMexShape::random},
+                                                                              {"same", EqualMexShape::same},
+                                                                              {"reversed", EqualMexShape::reversed},
+                                                                              {"ends", EqualMexShape::one_at_ends}};
     if (args.size() != 3) throw std::invalid_argument("expected N SHAPE SEED");
     const auto shape = std::find_if(shapes.begin(), shapes.end(), [&](const auto& s) { return s.first == args[1]; });
     if (shape == shapes.end()) throw std::invalid_argument("SHAPE must be random, same, reversed or ends");
@@ -69,6 +70,7 @@ std::string make_equal_mex(const std::vector<std::string>& args) {
 }
 }  // namespace
 
-REGISTER_MAKER(equal_mex, "equal_mex",
-               "N random|same|reversed|ends SEED  (q drawn, q = p, q = p reversed, or 1 first in one and last in the other)",
-               make_equal_mex);
+REGISTER_MAKER(
+    equal_mex, "equal_mex",
+    "N random|same|reversed|ends SEED  (q drawn, q = p, q = p reversed, or 1 first in one and last in the other)",
+    make_equal_mex);

@@ -15,4 +15,3 @@ std::string equal_mex_input(const std::vector<int>& p, const std::vector<int>& q
 
 // Two permutations of 1..n (n >= 1) related as `shape` says.
 std::string random_equal_mex_test(Rng& rng, int n, EqualMexShape shape);
-

@@ -17,7 +17,7 @@ public:
     std::int64_t between(std::int64_t lo, std::int64_t hi) {
         const std::uint64_t span = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo) + 1;
         std::uint64_t r = next();
-        if (span != 0) {  // span 0: the whole 64-bit range
+        if (span != 0) {                                           // span 0: the whole 64-bit range
             const std::uint64_t reject_below = (0 - span) % span;  // 2^64 mod span
             while (r < reject_below) r = next();
             r %= span;

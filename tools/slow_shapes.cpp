@@ -118,8 +118,11 @@ std::string make_outward(const std::vector<std::string>& args) {
 REGISTER_MAKER(range_gap_whole, "range_gap_whole", "N Q SEED  (random permutation, every query 1 N)", make_whole);
 REGISTER_MAKER(range_gap_zigzag, "range_gap_zigzag",
                "N Q BLOCK SEED  (left ends 1 and BLOCK in turn, right ends rising from BLOCK + 1 to N)", make_zigzag);
-REGISTER_MAKER(range_gap_uniform, "range_gap_uniform", "N Q SEED  (random permutation, both ends uniform)", make_uniform);
+REGISTER_MAKER(range_gap_uniform, "range_gap_uniform", "N Q SEED  (random permutation, both ends uniform)",
+               make_uniform);
 REGISTER_MAKER(range_gap_short, "range_gap_short",
                "N Q LONGEST SEED  (Q different ranges of at most LONGEST positions, the longest first)", make_short);
-REGISTER_MAKER(string_mapping_swap, "string_mapping_swap", "N SEED  (s over a and b, t with a and b swapped)", make_swap);
-REGISTER_MAKER(equal_mex_outward, "equal_mex_outward", "N  (p = q, 1 in the middle, growing outward in turn)", make_outward);
+REGISTER_MAKER(string_mapping_swap, "string_mapping_swap", "N SEED  (s over a and b, t with a and b swapped)",
+               make_swap);
+REGISTER_MAKER(equal_mex_outward, "equal_mex_outward", "N  (p = q, 1 in the middle, growing outward in turn)",
+               make_outward);

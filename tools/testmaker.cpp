@@ -10,7 +10,8 @@
 namespace {
 int usage() {
     std::cerr << "usage: testmaker PROBLEM ARGS...\n";
-    for (const MakerEntry& entry : registered_makers()) std::cerr << "  testmaker " << entry.name << " " << entry.usage << "\n";
+    for (const MakerEntry& entry : registered_makers())
+        std::cerr << "  testmaker " << entry.name << " " << entry.usage << "\n";
     return 2;
 }
 }  // namespace

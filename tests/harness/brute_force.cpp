@@ -46,7 +46,8 @@ std::string groups_brute_force(const std::string& input) {
             for (int g : group_of) ++size[static_cast<std::size_t>(g)];
             int satisfied = 0;
             for (int p = 0; p < n; ++p)
-                if (requirements[static_cast<std::size_t>(p)] <= size[static_cast<std::size_t>(group_of[static_cast<std::size_t>(p)])])
+                if (requirements[static_cast<std::size_t>(p)] <=
+                    size[static_cast<std::size_t>(group_of[static_cast<std::size_t>(p)])])
                     ++satisfied;
             best[static_cast<std::size_t>(groups)] = std::max(best[static_cast<std::size_t>(groups)], satisfied);
             return;

@@ -64,10 +64,14 @@ std::string excerpt(const std::string& text, std::size_t at) {
     std::string piece = text.substr(from, 120);
     std::string shown;
     for (char c : piece) {
-        if (c == '\n') shown += "\\n";
-        else if (c == '\r') shown += "\\r";
-        else if (c == ' ') shown += "\xC2\xB7";  // middle dot shows spaces
-        else shown += c;
+        if (c == '\n')
+            shown += "\\n";
+        else if (c == '\r')
+            shown += "\\r";
+        else if (c == ' ')
+            shown += "\xC2\xB7";  // middle dot shows spaces
+        else
+            shown += c;
     }
     return (from > 0 ? "..." : "") + shown + (from + 120 < text.size() ? "..." : "");
 }
@@ -96,8 +100,9 @@ testing::AssertionResult same_output(const std::string& expected, const std::str
     const auto at = static_cast<std::size_t>(diff.first - expected.begin());
     const auto line = std::count(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1;
     return testing::AssertionFailure() << "outputs differ at byte " << at << " (line " << line << "); expected "
-                                       << expected.size() << " bytes, got " << actual.size() << "\n  expected: "
-                                       << excerpt(expected, at) << "\n  actual:   " << excerpt(actual, at);
+                                       << expected.size() << " bytes, got " << actual.size()
+                                       << "\n  expected: " << excerpt(expected, at)
+                                       << "\n  actual:   " << excerpt(actual, at);
 }
 
 void check_case(const CaseRun& run) {
@@ -108,7 +113,8 @@ void check_case(const CaseRun& run) {
     if (example.refused) {
         EXPECT_EQ(result.status, 1) << run.program << " should refuse this input with status 1: " << result.describe();
         EXPECT_NE(result.err.find(example.message), std::string::npos)
-            << run.program << " should say \"" << example.message << "\" on stderr; it said:\n" << result.err;
+            << run.program << " should say \"" << example.message << "\" on stderr; it said:\n"
+            << result.err;
         EXPECT_FALSE(result.err.empty()) << run.program << " refused without a message";
     } else {
         EXPECT_EQ(result.status, 0) << run.program << ": " << result.describe() << "\nstderr:\n" << result.err;

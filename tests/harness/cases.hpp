@@ -12,10 +12,10 @@ struct Case {
     std::string name;                   // unique in its table: letters, digits, '_'
     std::vector<std::string> programs;  // deliverables that must print `output`
     std::string input;
-    std::string output;                 // whole standard output, byte for byte
+    std::string output;  // whole standard output, byte for byte
     std::vector<std::string> args = {};
-    bool refused = false;               // expect exit status 1 and a message on stderr
-    std::string message = {};           // when refused: text that stderr must contain
+    bool refused = false;      // expect exit status 1 and a message on stderr
+    std::string message = {};  // when refused: text that stderr must contain
 };
 
 // A case whose programs must refuse `input` (and `args`): no output, exit status 1,
@@ -69,7 +69,7 @@ testing::AssertionResult same_output(const std::string& expected, const std::str
 
 // Declares a parameterised suite over `table` (an expression giving a
 // const std::vector<Case>&, evaluated once).
-#define CASE_TABLE_TEST(Suite, table)                                                  \
-    class Suite : public testing::TestWithParam<CaseRun> {};                           \
-    TEST_P(Suite, PrintsExpected) { check_case(GetParam()); }                          \
+#define CASE_TABLE_TEST(Suite, table)                         \
+    class Suite : public testing::TestWithParam<CaseRun> {};  \
+    TEST_P(Suite, PrintsExpected) { check_case(GetParam()); } \
     INSTANTIATE_TEST_SUITE_P(Table, Suite, testing::ValuesIn(expand(table)), case_run_name)

@@ -26,7 +26,8 @@ class EvidenceListener : public testing::EmptyTestEventListener {
 
     void OnTestEnd(const testing::TestInfo& info) override {
         std::filesystem::create_directories(EVIDENCE_DIR);
-        std::string file = std::string(program_invocation_short_name) + "__" + info.test_suite_name() + "." + info.name();
+        std::string file =
+            std::string(program_invocation_short_name) + "__" + info.test_suite_name() + "." + info.name();
         for (char& c : file)
             if (c == '/') c = '_';
         std::ofstream out(std::string(EVIDENCE_DIR) + "/" + file);

@@ -44,7 +44,8 @@ const ProgramList& program_list() {
         ProgramList result;
         std::ifstream in(PROGRAM_LIST_FILE);
         if (!in) throw std::runtime_error("cannot read " + std::string(PROGRAM_LIST_FILE));
-        const std::string build_dir = std::string(PROGRAM_LIST_FILE).substr(0, std::string(PROGRAM_LIST_FILE).rfind('/'));
+        const std::string build_dir =
+            std::string(PROGRAM_LIST_FILE).substr(0, std::string(PROGRAM_LIST_FILE).rfind('/'));
         std::string line;
         while (std::getline(in, line)) {
             std::istringstream fields(line);
@@ -69,9 +70,8 @@ std::string RunResult::describe() const {
     return "exit " + std::to_string(status);
 }
 
-RunResult run_process(const std::string& path, const std::vector<std::string>& args,
-                      const std::string& input, double timeout_seconds, const std::vector<std::string>& extra_env,
-                      StdoutTo stdout_to) {
+RunResult run_process(const std::string& path, const std::vector<std::string>& args, const std::string& input,
+                      double timeout_seconds, const std::vector<std::string>& extra_env, StdoutTo stdout_to) {
     // A child that stops reading must not kill the test runner with SIGPIPE.
     static const bool sigpipe_ignored = [] { return ::signal(SIGPIPE, SIG_IGN) != SIG_ERR; }();
     (void)sigpipe_ignored;

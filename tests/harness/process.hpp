@@ -8,8 +8,8 @@
 struct RunResult {
     std::string out;
     std::string err;
-    int status = -1;       // exit status when the program exited, else -1
-    int signal = 0;        // the signal that ended it, else 0
+    int status = -1;  // exit status when the program exited, else -1
+    int signal = 0;   // the signal that ended it, else 0
     bool timed_out = false;
 
     bool exited_ok() const { return status == 0 && signal == 0 && !timed_out; }
@@ -27,9 +27,9 @@ enum class StdoutTo { captured, full_device, closed };
 // out: a guard against hangs, not a speed check. Unless ASAN_OPTIONS is given, a
 // sanitizer-built child gets allocator_may_return_null=1, so that it fails allocations
 // as the release build does.
-RunResult run_process(const std::string& path, const std::vector<std::string>& args,
-                      const std::string& input, double timeout_seconds = 300,
-                      const std::vector<std::string>& extra_env = {}, StdoutTo stdout_to = StdoutTo::captured);
+RunResult run_process(const std::string& path, const std::vector<std::string>& args, const std::string& input,
+                      double timeout_seconds = 300, const std::vector<std::string>& extra_env = {},
+                      StdoutTo stdout_to = StdoutTo::captured);
 
 // One deliverable as the build's manifest (programs.txt) declares it.
 struct ProgramInfo {
@@ -58,9 +58,9 @@ std::vector<std::string> programs_in(const std::string& folder, const std::vecto
 inline const std::vector<std::string> exact_roles = {"reference", "correct", "slow"};
 
 // run_process on the deliverable `name`.
-RunResult run_program(const std::string& name, const std::string& input,
-                      const std::vector<std::string>& args = {}, double timeout_seconds = 300,
-                      const std::vector<std::string>& extra_env = {}, StdoutTo stdout_to = StdoutTo::captured);
+RunResult run_program(const std::string& name, const std::string& input, const std::vector<std::string>& args = {},
+                      double timeout_seconds = 300, const std::vector<std::string>& extra_env = {},
+                      StdoutTo stdout_to = StdoutTo::captured);
 
 // run_program with a shell resource limit set first: `ulimit_option` as `ulimit` takes it,
 // e.g. "-v 100000" for 100 MB of address space or "-s 64" for a 64 KB stack.

@@ -421,7 +421,12 @@ TEST(CyclicArrayStress, VariantsFollowTheReferenceOnSmallValues) {
         std::string out = reference_output(text);
         const std::size_t first_end = out.find('\n') + 1;
         if (input.t != 1) return out.substr(0, first_end);
-        if (input.a != input.b) out.insert(out.size() - 1, " ");
+        if (input.a != input.b) {
+            // The space goes before the final newline (not by insert: g++ 12 warns falsely,
+            // -Wrestrict, on it at -O3).
+            out.pop_back();
+            out += " \n";
+        }
         return out;
     };
     EXPECT_TRUE(all_agree("cyclic_korrin", all, {"korrin_overflow"},

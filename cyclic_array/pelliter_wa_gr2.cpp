@@ -28,6 +28,8 @@ void solve() {
     const unsigned long long elements = 2 * (ones + minus_ones);
     need_memory(elements, sizeof(long long), "an array of " + std::to_string(elements) + " elements");
     std::vector<long long> arr;
+    // The block just checked, taken at once: growing into it would need more on the way.
+    arr.reserve(elements);
     for (unsigned long long i = 0; i < ones; ++i) {
         arr.push_back(1);
         arr.push_back(0);

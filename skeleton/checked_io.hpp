@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iomanip>
 #include <iostream>
 #include <limits>
 #include <new>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #ifndef PROGRAM_NAME
@@ -39,6 +39,10 @@ inline std::string describe(const Item& item) {
     return text;
 }
 
+// Straight to stdio's unbuffered standard error: nothing here allocates, so it serves
+// when memory has run out too.
+inline void say(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }
+
 // Flushes both layers of standard output; false when any write so far has failed.
 inline bool output_delivered() {
     std::cout.flush();
@@ -51,9 +55,13 @@ inline bool output_delivered() {
 
 inline void report_lost_output() {
     const int error = errno;
-    std::cerr << program << ": could not write standard output";
-    if (error != 0) std::cerr << ": " << std::strerror(error);
-    std::cerr << '\n';
+    say(program);
+    say(": could not write standard output");
+    if (error != 0) {
+        say(": ");
+        say(std::strerror(error));
+    }
+    say("\n");
 }
 
 // Runs at every normal end of the process: return from main or std::exit anywhere.
@@ -63,8 +71,19 @@ inline void check_output_at_exit() {
     std::_Exit(1);
 }
 
-[[noreturn]] void refuse_now(const std::string& message);
+// "<program>: <first><second>" and status 1; the answers already written come first,
+// and if they were lost, that is said too.
+[[noreturn]] inline void refuse_now(std::string_view first, std::string_view second = {}) {
+    if (!output_delivered()) report_lost_output();
+    say(program);
+    say(": ");
+    say(first);
+    say(second);
+    say("\n");
+    std::_Exit(1);
+}
 
+// A failed allocation ends here; nothing it does can call it again.
 inline void out_of_memory() { refuse_now("not enough memory for this input"); }
 
 // Installed before main by every program that includes this header.
@@ -74,30 +93,62 @@ inline const bool installed = [] {
     return true;
 }();
 
-[[noreturn]] inline void refuse_now(const std::string& message) {
-    // The answers already written come first; if they were lost, that is said too.
-    if (!output_delivered()) report_lost_output();
-    std::cerr << program << ": " << message << '\n';
-    std::_Exit(1);
+// Whether standard input failed for a reason other than its end. A synced stream reads
+// through stdio, which keeps a read error in its own flag and shows the stream an end.
+inline bool input_failed() { return std::cin.bad() || std::ferror(stdin) != 0; }
+
+[[noreturn, gnu::cold, gnu::noinline]] inline void refuse_missing(const Item& item) {
+    if (input_failed()) refuse_now("standard input could not be read while reading ", describe(item));
+    refuse_now("input ends before ", describe(item));
+}
+
+// White space as the classic locale has it, the one the programs keep.
+constexpr bool is_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The start of a token as it stands in the input, as much as a message shows.
+struct Token {
+    static constexpr int shown = 24;
+    char text[shown];
+    int length = 0;
+    void add(int c) {
+        if (length < shown) text[length++] = static_cast<char>(c);
+    }
+};
+
+// The token that holds more than a number: the rest of it is read for the message, its
+// control characters shown as \xHH.
+[[noreturn, gnu::cold, gnu::noinline]] inline void refuse_not_a_number(const Item& item, Token token, int c) {
+    try {
+        while (c != std::char_traits<char>::eof() && !is_space(c) && token.length < Token::shown) {
+            token.add(c);
+            c = std::cin.rdbuf()->snextc();
+        }
+    } catch (...) {
+        std::cin.setstate(std::ios::badbit);
+    }
+    if (input_failed()) refuse_missing(item);
+    std::string shown;
+    for (int i = 0; i < token.length; ++i) {
+        const auto byte = static_cast<unsigned char>(token.text[i]);
+        if (byte < 0x20 || byte == 0x7f) {
+            constexpr char hex[] = "0123456789abcdef";
+            shown.append("\\x").append(1, hex[byte >> 4]).append(1, hex[byte & 15]);
+        } else {
+            shown.push_back(static_cast<char>(byte));
+        }
+    }
+    refuse_now(describe(item) + ": expected a number, got '", shown + "'");
 }
 
 template <class T>
-[[noreturn, gnu::cold, gnu::noinline]] void refuse_unread_number(const Item& item, T got) {
-    if (std::cin.bad()) refuse_now("standard input could not be read while reading " + describe(item));
-    // A number out of range is stored as the type's bound; anything else not read as 0.
-    if (got == std::numeric_limits<T>::max() || got == std::numeric_limits<T>::lowest())
-        refuse_now(describe(item) + ": the number does not fit in " +
-                   std::to_string(std::numeric_limits<T>::digits + 1) + " bits");
-    if (std::cin.eof()) refuse_now("input ends before " + describe(item));
-    std::cin.clear();
-    std::string text;
-    std::cin >> std::setw(24) >> text;
-    refuse_now(describe(item) + ": expected a number, got '" + text + "'");
+[[noreturn, gnu::cold, gnu::noinline]] void refuse_too_large(const Item& item) {
+    refuse_now(describe(item) + ": the number does not fit in ",
+               std::to_string(std::numeric_limits<T>::digits + 1) + " bits");
 }
 
-[[noreturn, gnu::cold, gnu::noinline]] inline void refuse_unread_word(const Item& item) {
-    if (std::cin.bad()) refuse_now("standard input could not be read while reading " + describe(item));
-    refuse_now("input ends before " + describe(item));
+[[noreturn, gnu::cold, gnu::noinline]] inline void refuse_read_error(const Item& item) {
+    std::cin.setstate(std::ios::badbit);
+    refuse_missing(item);
 }
 
 }  // namespace checked_io
@@ -107,22 +158,60 @@ template <class T>
 [[noreturn]] inline void refuse(const std::string& message) { checked_io::refuse_now(message); }
 
 // The next number of the test, or a refusal that names `item`: the input ends, the next
-// word is not a number, or the number does not fit in T.
+// token is not a number, or the number does not fit in T. A number is what stream
+// extraction takes (an optional sign, then decimal digits), and it must be the whole
+// token: the next character is white space or the end of the input.
 template <class T>
 T read(const Item& item) {
     static_assert(std::is_integral_v<T> && std::is_signed_v<T>, "the tests' numbers are read as signed integers");
-    T value{};
-    if (!(std::cin >> value)) [[unlikely]]
-        checked_io::refuse_unread_number(item, value);
-    return value;
+    using U = std::make_unsigned_t<T>;
+    constexpr int eof = std::char_traits<char>::eof();
+    // Flushes a tied output and skips the white space, as extraction does.
+    const std::istream::sentry ready(std::cin);
+    if (!ready) [[unlikely]]
+        checked_io::refuse_missing(item);
+    std::streambuf& in = *std::cin.rdbuf();
+    checked_io::Token token;
+    U magnitude = 0;
+    bool negative = false, digits = false, fits = true;
+    int c;
+    try {
+        c = in.sgetc();
+        if (c == '-' || c == '+') {
+            negative = c == '-';
+            token.add(c);
+            c = in.snextc();
+        }
+        while (static_cast<unsigned>(c - '0') < 10) {
+            token.add(c);
+            digits = true;
+            fits &= !__builtin_mul_overflow(magnitude, U{10}, &magnitude);
+            fits &= !__builtin_add_overflow(magnitude, static_cast<U>(c - '0'), &magnitude);
+            c = in.snextc();
+        }
+    } catch (...) {
+        // The file buffer throws where reading fails.
+        checked_io::refuse_read_error(item);
+    }
+    if (c == eof) [[unlikely]] {
+        std::cin.setstate(std::ios::eofbit);
+        if (!digits || checked_io::input_failed()) checked_io::refuse_missing(item);
+    } else if (!digits || !checked_io::is_space(c)) [[unlikely]] {
+        checked_io::refuse_not_a_number(item, token, c);
+    }
+    const U limit = static_cast<U>(std::numeric_limits<T>::max()) + U{negative};
+    if (!fits || magnitude > limit) [[unlikely]]
+        checked_io::refuse_too_large<T>(item);
+    // Negated in the unsigned type: the most negative value has no positive counterpart.
+    return static_cast<T>(negative ? U{0} - magnitude : magnitude);
 }
 
 // The next word of the test (a run of non-space characters), or a refusal when the input
-// ends first.
+// ends first or cannot be read.
 inline std::string read_word(const Item& item) {
     std::string word;
-    if (!(std::cin >> word)) [[unlikely]]
-        checked_io::refuse_unread_word(item);
+    if (!(std::cin >> word) || (std::cin.eof() && std::ferror(stdin))) [[unlikely]]
+        checked_io::refuse_missing(item);
     return word;
 }
 
@@ -132,10 +221,10 @@ inline std::string read_word(const Item& item) {
 inline void need_memory(std::uint64_t count, std::uint64_t each, const std::string& what) {
     std::uint64_t bytes = 0;
     if (__builtin_mul_overflow(count, each, &bytes) || bytes > std::numeric_limits<std::size_t>::max())
-        refuse("not enough memory for " + what);
+        checked_io::refuse_now("not enough memory for ", what);
     void* block = std::malloc(static_cast<std::size_t>(bytes));
     // The block is never used, so the compiler may drop the malloc and assume success.
     asm volatile("" : : "r"(block) : "memory");
-    if (block == nullptr) refuse("not enough memory for " + what);
+    if (block == nullptr) checked_io::refuse_now("not enough memory for ", what);
     std::free(block);
 }

@@ -11,7 +11,7 @@
 inline std::string read_letters(const Item& item, long long n) {
     if (n <= 0) {
         std::cin >> std::ws;
-        if (std::cin.eof() && !std::cin.bad()) return {};
+        if (std::cin.eof() && !checked_io::input_failed()) return {};
     }
     return read_word(item);
 }

@@ -137,6 +137,13 @@ const std::vector<Case>& unreadable_cases() {
                 {"cut_after_two_numbers", "3 10\n", {{"", "input ends before n"}}},
                 {"cut_in_the_last_number", "3 10 10 -", {{"", "input ends before m"}}},
                 {"text_for_a_number", "1 2 x 4\n", {{"", "n: expected a number, got 'x'"}}},
+                // A number is the whole token: what follows its digits is not cut off.
+                {"letters_glued_to_the_last_number", "3 10 10 4x\n", {{"", "m: expected a number, got '4x'"}}},
+                {"letters_glued_in_the_middle", "10 3 5abc 2\n", {{"", "n: expected a number, got '5abc'"}}},
+                {"sign_glued", "10-3 7 2\n", {{"", "a: expected a number, got '10-3'"}}},
+                {"decimal_point", "3 10 10 .5\n", {{"", "m: expected a number, got '.5'"}}},
+                {"exponent", "3 10 1e1 4\n", {{"", "n: expected a number, got '1e1'"}}},
+                {"hexadecimal_n", "3 10 0x10 4\n", {{"", "n: expected a number, got '0x10'"}}},
                 {"beyond_64_bits", "1 2 9223372036854775808 1\n", {{"", "n: the number does not fit in"}}},
                 {"below_64_bits", "-9223372036854775809 2 1 1\n", {{"", "a: the number does not fit in"}}},
                 // Columns in declaration order: korrin_n, tavrek_n2, korrin_int, korrin_ab.

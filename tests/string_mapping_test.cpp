@@ -118,6 +118,12 @@ const std::vector<Case>& unreadable_cases() {
                 {"cut_after_n", "3\n", {{"", "input ends before s"}}},
                 {"cut_after_s", "3\naab\n", {{"", "input ends before t"}}},
                 {"text_for_n", "x\naab\nbcb\n", {{"", "n: expected a number, got 'x'"}}},
+                // A number is the whole token: what follows its digits is not read as s.
+                {"letters_glued_to_n", "2ab\nab\nac\n", {{"", "n: expected a number, got '2ab'"}}},
+                {"exponent_for_n", "1e3\nbacba\nyxcyx\n", {{"", "n: expected a number, got '1e3'"}}},
+                {"sign_glued", "5-3\nbacba\nyxcyx\n", {{"", "n: expected a number, got '5-3'"}}},
+                {"decimal_point", "5.5\nbacba\nyxcyx\n", {{"", "n: expected a number, got '5.5'"}}},
+                {"hexadecimal_n", "0x10\nbacba\nyxcyx\n", {{"", "n: expected a number, got '0x10'"}}},
                 {"beyond_64_bits", "9223372036854775808 ab ac\n", {{"", "n: the number does not fit in"}}},
                 {"below_64_bits", "-9223372036854775809 ab ac\n", {{"", "n: the number does not fit in"}}},
                 // Columns in declaration order: main, sabrel_ok, pairscan. sabrel_ok

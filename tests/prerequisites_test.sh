@@ -62,7 +62,8 @@ echo "$1" >"$STUB_STATE/limit"
 shift
 exec "$STUB_TIMEOUT" "${options[@]}" 3 "$@"
 EOF
-# What apt-get update says (with -q) on each kind of network; it exits 0 on all of them.
+# What apt-get update says (with -q) on each kind of network, in German where asked; it
+# exits 0 on all of them.
 cat >"$stubs/apt-get" <<'EOF'
 #!/bin/bash
 echo "${STUB_SUDO:-}apt-get $*" >>"$STUB_STATE/log"
@@ -70,8 +71,10 @@ echo "${STUB_SUDO:-}apt-get $*" >>"$STUB_STATE/log"
 if [[ $1 == update ]]; then
   fail="W: Failed to fetch http://deb.debian.org/debian/dists/bookworm/InRelease  Temporary failure resolving 'deb.debian.org'"
   some="W: Some index files failed to download. They have been ignored, or old ones used instead."
+  hit=Hit
+  [[ ${LC_ALL:-${LANG:-}} == de* ]] && hit=OK
   case $(<"$STUB_STATE/update") in
-    ok) printf '%s\n' "Hit:1 http://deb.debian.org/debian bookworm InRelease" "Reading package lists..." ;;
+    ok) printf '%s\n' "$hit:1 http://deb.debian.org/debian bookworm InRelease" "Reading package lists..." ;;
     offline) printf '%s\n' "Err:1 http://deb.debian.org/debian bookworm InRelease" \
       "  Temporary failure resolving 'deb.debian.org'" "Reading package lists..." "$fail" "$some" >&2 ;;
     partial) printf '%s\n' "Hit:1 http://deb.debian.org/debian bookworm InRelease" \
@@ -256,6 +259,13 @@ nosource: no source set up|1||apt-get update fetched no package list
 hangs: a name server that never answers|1||apt-get update took longer than
 partial: one source fetched|0|cmake|installed what the build needs
 EOF
+
+title="apt-get update in a German locale, which would translate its lines: installs"
+machine ninja g++ gtest apt
+LANG=de_DE.UTF-8 run_script build
+expect_status 0
+expect_log "apt-get $update
+apt-get $install cmake"
 
 title="the update works, the install fails: stops naming the packages"
 machine ninja g++ gtest apt fails

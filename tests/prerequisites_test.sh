@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # prerequisites_test.sh SCRIPT: runs the install script (scripts/prerequisites) on made-up
-# machines, a PATH of stub commands (cmake, ninja, g++, clang++, apt-get, id, sudo), and
-# checks what it installs, how, and what it says. Needs no network and installs nothing.
+# machines, a PATH of stub commands (cmake, ninja, g++, clang++, apt-get, id, sudo,
+# timeout), and checks what it installs, how, and what it says. Needs no network and
+# installs nothing.
 set -uo pipefail
 
 script=$(readlink -f "$1")
@@ -15,7 +16,8 @@ real_tools=(bash env mktemp rm mkdir flock readlink dirname)
 stubs=$work/stubs
 mkdir -p "$stubs"
 # State lives in $STUB_STATE: cmake-version, clang-version, gtest and rt-<major> (present),
-# the versions apt-get installs (*-after), and switches for apt-get (fails, slow, rt-broken).
+# the versions apt-get installs (*-after), what apt-get update meets (update: ok, offline,
+# partial, nosource or hangs) and switches for apt-get (install fails, slow, rt-broken).
 cat >"$stubs/cmake" <<'EOF'
 #!/bin/bash
 [[ $1 == --version ]] && printf 'cmake version %s\n\nCMake suite maintained by Kitware\n' "$(<"$STUB_STATE/cmake-version")"
@@ -47,12 +49,42 @@ cat >"$stubs/sudo" <<'EOF'
 #!/bin/bash
 STUB_SUDO="sudo " exec "$@"
 EOF
+# The real timeout, cut to 3 s; the limit asked for is kept in $STUB_STATE/limit.
+cat >"$stubs/timeout" <<'EOF'
+#!/bin/bash
+options=()
+while [[ $1 == -* ]]; do
+  options+=("$1")
+  [[ $1 == -[ks] ]] && { shift; options+=("$1"); }
+  shift
+done
+echo "$1" >"$STUB_STATE/limit"
+shift
+exec "$STUB_TIMEOUT" "${options[@]}" 3 "$@"
+EOF
+# What apt-get update says (with -q) on each kind of network, in German where asked; it
+# exits 0 on all of them.
 cat >"$stubs/apt-get" <<'EOF'
 #!/bin/bash
 echo "${STUB_SUDO:-}apt-get $*" >>"$STUB_STATE/log"
-[[ -e $STUB_STATE/fails ]] && { echo "E: Failed to fetch" >&2; exit 100; }
-[[ $1 == install ]] || exit 0
 [[ -e $STUB_STATE/slow ]] && /bin/sleep 1
+if [[ $1 == update ]]; then
+  fail="W: Failed to fetch http://deb.debian.org/debian/dists/bookworm/InRelease  Temporary failure resolving 'deb.debian.org'"
+  some="W: Some index files failed to download. They have been ignored, or old ones used instead."
+  hit=Hit
+  [[ ${LC_ALL:-${LANG:-}} == de* ]] && hit=OK
+  case $(<"$STUB_STATE/update") in
+    ok) printf '%s\n' "$hit:1 http://deb.debian.org/debian bookworm InRelease" "Reading package lists..." ;;
+    offline) printf '%s\n' "Err:1 http://deb.debian.org/debian bookworm InRelease" \
+      "  Temporary failure resolving 'deb.debian.org'" "Reading package lists..." "$fail" "$some" >&2 ;;
+    partial) printf '%s\n' "Hit:1 http://deb.debian.org/debian bookworm InRelease" \
+      "Err:2 http://security.debian.org bookworm-security InRelease" "Reading package lists..." "$fail" "$some" ;;
+    nosource) echo "Reading package lists..." ;;
+    hangs) exec /bin/sleep 30 ;;
+  esac
+  exit 0
+fi
+[[ -e $STUB_STATE/fails ]] && { echo "E: Failed to fetch http://deb.debian.org/debian/pool/main/c/cmake/cmake_3.25.1-1_amd64.deb" >&2; exit 100; }
 install_stub() { /bin/ln -sf "$STUB_LIB/$1" "$STUB_BIN/$1"; }
 for package in "$@"; do
   case $package in
@@ -72,8 +104,9 @@ EOF
 chmod +x "$stubs"/*
 
 # machine WORD...: a new machine in $case. Words: cmake=VERSION ninja g++ gtest
-# clang++=VERSION rt-MAJOR user sudo apt fails slow rt-broken cmake-after=VERSION
-# clang-after=VERSION. Without "user" it is root.
+# clang++=VERSION rt-MAJOR user sudo apt update=KIND fails slow rt-broken
+# cmake-after=VERSION clang-after=VERSION. Without "user" it is root; without "update="
+# its network works.
 machine() {
   case=$(mktemp -d "$work/case.XXXX")
   mkdir -p "$case/bin" "$case/state" "$case/tree/scripts"
@@ -81,7 +114,9 @@ machine() {
   local tool word
   for tool in "${real_tools[@]}"; do ln -s "$(command -v "$tool")" "$case/bin/$tool"; done
   ln -s "$stubs/id" "$case/bin/id"
+  ln -s "$stubs/timeout" "$case/bin/timeout"
   echo 0 >"$case/state/uid"
+  echo ok >"$case/state/update"
   echo 3.25.1 >"$case/state/cmake-version-after"
   echo 14.0.6 >"$case/state/clang-version-after"
   : >"$case/state/log"
@@ -92,19 +127,22 @@ machine() {
       ninja | g++ | sudo) ln -s "$stubs/$word" "$case/bin/" ;;
       apt) ln -s "$stubs/apt-get" "$case/bin/" ;;
       user) echo 1000 >"$case/state/uid" ;;
+      update=*) echo "${word#*=}" >"$case/state/update" ;;
       *-after=*) echo "${word#*=}" >"$case/state/${word%%-after=*}-version-after" ;;
       *) : >"$case/state/$word" ;;
     esac
   done
 }
 
-# run_script LEVEL [NAME]: runs the script in $case; sets status and err.
+# run_script LEVEL [NAME]: runs the script in $case; sets status and err, and returns the
+# status (for a run in the background).
 run_script() {
   local name=${2:-run}
-  PATH=$case/bin STUB_STATE=$case/state STUB_LIB=$stubs STUB_BIN=$case/bin \
+  PATH=$case/bin STUB_STATE=$case/state STUB_LIB=$stubs STUB_BIN=$case/bin STUB_TIMEOUT=$real_timeout \
     "$case/tree/scripts/prerequisites" "$1" >"$case/$name.out" 2>"$case/$name.err"
   status=$?
   err=$(<"$case/$name.err")
+  return $status
 }
 
 fail() { echo "FAIL: $title: $*" >&2; failures=$((failures + 1)); }
@@ -120,6 +158,8 @@ expect_said() {
 }
 expect_silent() { [[ -z $err && ! -s $case/run.out ]] || fail "not silent:"$'\n'"$err"; }
 
+real_timeout=$(command -v timeout)
+update="update -q -o Acquire::Retries=0 -o Acquire::http::Timeout=20 -o Acquire::https::Timeout=20"
 install="install -y -q --no-install-recommends"
 everything=(cmake=3.25.1 ninja g++ gtest clang++=14.0.6 rt-14)
 
@@ -137,7 +177,7 @@ title="fresh machine, build level: the build's packages, no clang"
 machine apt
 run_script build
 expect_status 0
-expect_log "apt-get update -q
+expect_log "apt-get $update
 apt-get $install cmake ninja-build g++ libgtest-dev"
 expect_said "installing what the build needs with apt-get, as root" \
   "cmake                no cmake found; the build needs CMake 3.25 or newer" \
@@ -148,7 +188,7 @@ title="fresh machine, test level: clang, then the runtime of the clang it got"
 machine apt
 run_script test
 expect_status 0
-expect_log "apt-get update -q
+expect_log "apt-get $update
 apt-get $install cmake ninja-build g++ libgtest-dev clang
 apt-get $install libclang-rt-14-dev"
 expect_said "clang                no clang++ found" \
@@ -158,7 +198,7 @@ title="clang 19 without its sanitizer runtime: the runtime of clang 19 only"
 machine cmake=3.31.6 ninja g++ gtest clang++=19.1.7 apt
 run_script test
 expect_status 0
-expect_log "apt-get update -q
+expect_log "apt-get $update
 apt-get $install libclang-rt-19-dev"
 
 title="build level does not look at clang"
@@ -170,7 +210,7 @@ title="cmake older than 3.25: installs cmake"
 machine cmake=3.18.4 ninja g++ gtest apt
 run_script build
 expect_status 0
-expect_log "apt-get update -q
+expect_log "apt-get $update
 apt-get $install cmake"
 expect_said "cmake 3.18.4 is older than the 3.25 the presets need"
 
@@ -178,7 +218,7 @@ title="cmake from apt-get still too old: stops, names it, asks apt-get once"
 machine cmake=3.18.4 ninja g++ gtest apt cmake-after=3.18.4
 run_script build
 expect_status 1
-expect_log "apt-get update -q
+expect_log "apt-get $update
 apt-get $install cmake"
 expect_said "still missing after apt-get installed cmake" "then run again: cmake"
 
@@ -186,7 +226,7 @@ title="a user with sudo: apt-get through sudo"
 machine cmake=3.25.1 g++ gtest user sudo apt
 run_script build
 expect_status 0
-expect_log "sudo apt-get update -q
+expect_log "sudo apt-get $update
 sudo apt-get $install ninja-build"
 expect_said "with apt-get, through sudo"
 
@@ -202,19 +242,44 @@ run_script test
 expect_status 1
 expect_said "no apt-get" "then run again: clang"
 
-title="apt-get fails (no network): stops naming the packages"
+# What apt-get update met | exit status | package manager calls after the update | said.
+# An update that fetched no list stops at once: installing from the lists already there
+# (debootstrap's own, say) would fail slowly or install old versions.
+while IFS='|' read -r kind expected after said; do
+  title="apt-get update, $kind"
+  machine ninja g++ gtest apt "update=${kind%%:*}"
+  run_script build
+  expect_status "$expected"
+  expect_log "apt-get $update${after:+$'\n'apt-get $install $after}"
+  expect_said "$said"
+  (($(<"$case/state/limit") <= 60)) || fail "the update may take $(<"$case/state/limit") s"
+done <<'EOF'
+offline: every source failed, exit 0|1||apt-get update fetched no package list
+nosource: no source set up|1||apt-get update fetched no package list
+hangs: a name server that never answers|1||apt-get update took longer than
+partial: one source fetched|0|cmake|installed what the build needs
+EOF
+
+title="apt-get update in a German locale, which would translate its lines: installs"
+machine ninja g++ gtest apt
+LANG=de_DE.UTF-8 run_script build
+expect_status 0
+expect_log "apt-get $update
+apt-get $install cmake"
+
+title="the update works, the install fails: stops naming the packages"
 machine ninja g++ gtest apt fails
 run_script build
 expect_status 1
-expect_log "apt-get update -q
+expect_log "apt-get $update
 apt-get $install cmake"
-expect_said "apt-get update failed" "apt-get could not install them" "then run again: cmake"
+expect_said "apt-get could not install them" "then run again: cmake"
 
 title="the runtime installed but clang++ still cannot link: stops after one attempt"
 machine cmake=3.25.1 ninja g++ gtest clang++=14.0.6 apt rt-broken
 run_script test
 expect_status 1
-expect_log "apt-get update -q
+expect_log "apt-get $update
 apt-get $install libclang-rt-14-dev"
 expect_said "still missing after apt-get installed libclang-rt-14-dev"
 
@@ -226,8 +291,49 @@ expect_status 0
 wait $!
 status=$? err=$(<"$case/other.err")
 expect_status 0
-expect_log "apt-get update -q
+expect_log "apt-get $update
 apt-get $install ninja-build"
+
+# A pipeline on a machine without network: the stage that takes the lock tries, the other
+# waits and then points to its message; a call after that tries afresh.
+title="two at once, no network: one apt-get call, one message"
+machine cmake=3.25.1 ninja g++ apt slow update=offline
+run_script build other &
+run_script build
+expect_status 1
+wait $!
+status=$? err=$(<"$case/other.err")
+expect_status 1
+expect_log "apt-get $update"
+tried=run waited=other
+[[ $err == *"install these packages"* ]] && tried=other waited=run
+waited=$(<"$case/$waited.err")
+[[ $(<"$case/$tried.err") == *"then run again: libgtest-dev" &&
+  $waited == "scripts/prerequisites: the set-up failed meanwhile in a ./run or ./check started at the same time; its message is in build/prerequisites-failure.txt. Not trying again." ]] ||
+  fail "expected one message and one line pointing to it:"$'\n'"$(<"$case/run.err")"$'\n'"$(<"$case/other.err")"
+grep -q "then run again: libgtest-dev" "$case/tree/build/prerequisites-failure.txt" ||
+  fail "the record lacks the message"
+
+title="after a failed set-up, a new call tries afresh"
+before=$EPOCHREALTIME
+run_script build
+expect_status 1
+expect_log "apt-get $update
+apt-get $update"
+expect_said "install these packages"
+
+title="a call that started before that failure (./run, after a failed build): no apt-get"
+PREREQUISITES_SINCE=$before run_script build
+expect_status 1
+expect_log "apt-get $update
+apt-get $update"
+[[ $err == *"Not trying again."* && $err != *$'\n'* ]] || fail "said:"$'\n'"$err"
+
+title="once the packages are there: silent, and the record goes"
+: >"$case/state/gtest"
+run_script build
+expect_status 0; expect_silent
+[[ ! -e $case/tree/build/prerequisites-failure.txt ]] || fail "the record is still there"
 
 ((failures == 0)) && echo "prerequisites: every case passed"
 ((failures == 0))

@@ -116,7 +116,7 @@ struct Token {
 };
 
 // The token that holds more than a number: the rest of it is read for the message, its
-// control characters shown as \xHH.
+// bytes outside printable ASCII shown as \xHH (a stray non-breaking space is seen so).
 [[noreturn, gnu::cold, gnu::noinline]] inline void refuse_not_a_number(const Item& item, Token token, int c) {
     try {
         while (c != std::char_traits<char>::eof() && !is_space(c) && token.length < Token::shown) {
@@ -130,7 +130,7 @@ struct Token {
     std::string shown;
     for (int i = 0; i < token.length; ++i) {
         const auto byte = static_cast<unsigned char>(token.text[i]);
-        if (byte < 0x20 || byte == 0x7f) {
+        if (byte < 0x20 || byte >= 0x7f) {
             constexpr char hex[] = "0123456789abcdef";
             shown.append("\\x").append(1, hex[byte >> 4]).append(1, hex[byte & 15]);
         } else {

@@ -144,6 +144,7 @@ const std::vector<Case>& unreadable_cases() {
                 {"decimal_point", "3 10 10 .5\n", {{"", "m: expected a number, got '.5'"}}},
                 {"exponent", "3 10 1e1 4\n", {{"", "n: expected a number, got '1e1'"}}},
                 {"hexadecimal_n", "3 10 0x10 4\n", {{"", "n: expected a number, got '0x10'"}}},
+                {"non_breaking_space_shown", "3 10 10 4\xc2\xa0\n", {{"", "m: expected a number, got '4\\xc2\\xa0'"}}},
                 {"beyond_64_bits", "1 2 9223372036854775808 1\n", {{"", "n: the number does not fit in"}}},
                 {"below_64_bits", "-9223372036854775809 2 1 1\n", {{"", "a: the number does not fit in"}}},
                 // Columns in declaration order: korrin_n, tavrek_n2, korrin_int, korrin_ab.

@@ -102,6 +102,12 @@ inline bool input_failed() { return std::cin.bad() || std::ferror(stdin) != 0; }
     refuse_now("input ends before ", describe(item));
 }
 
+// Where the file buffer throws: reading failed.
+[[noreturn, gnu::cold, gnu::noinline]] inline void refuse_read_error(const Item& item) {
+    std::cin.setstate(std::ios::badbit);
+    refuse_missing(item);
+}
+
 // White space as the classic locale has it, the one the programs keep.
 constexpr bool is_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -124,7 +130,7 @@ struct Token {
             c = std::cin.rdbuf()->snextc();
         }
     } catch (...) {
-        std::cin.setstate(std::ios::badbit);
+        refuse_read_error(item);
     }
     if (input_failed()) refuse_missing(item);
     std::string shown;
@@ -144,11 +150,6 @@ template <class T>
 [[noreturn, gnu::cold, gnu::noinline]] void refuse_too_large(const Item& item) {
     refuse_now(describe(item) + ": the number does not fit in ",
                std::to_string(std::numeric_limits<T>::digits + 1) + " bits");
-}
-
-[[noreturn, gnu::cold, gnu::noinline]] inline void refuse_read_error(const Item& item) {
-    std::cin.setstate(std::ios::badbit);
-    refuse_missing(item);
 }
 
 }  // namespace checked_io
@@ -190,7 +191,6 @@ T read(const Item& item) {
             c = in.snextc();
         }
     } catch (...) {
-        // The file buffer throws where reading fails.
         checked_io::refuse_read_error(item);
     }
     if (c == eof) [[unlikely]] {
@@ -210,7 +210,7 @@ T read(const Item& item) {
 // ends first or cannot be read.
 inline std::string read_word(const Item& item) {
     std::string word;
-    if (!(std::cin >> word) || (std::cin.eof() && std::ferror(stdin))) [[unlikely]]
+    if (!(std::cin >> word) || (std::cin.eof() && checked_io::input_failed())) [[unlikely]]
         checked_io::refuse_missing(item);
     return word;
 }

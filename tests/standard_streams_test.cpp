@@ -121,12 +121,13 @@ std::string respelled(const std::string& input) {
     int numbers = 0;
     for (std::size_t i = 0; i < input.size();) {
         const bool negative = input[i] == '-';
-        std::size_t end = i + (negative ? 1 : 0);
+        const std::size_t first_digit = i + (negative ? 1 : 0);
+        std::size_t end = first_digit;
         while (end < input.size() && std::isdigit(static_cast<unsigned char>(input[end]))) ++end;
         const bool starts_token = i == 0 || std::isspace(static_cast<unsigned char>(input[i - 1]));
-        if (starts_token && end > i + (negative ? 1 : 0) &&
+        if (starts_token && end > first_digit &&
             (end == input.size() || std::isspace(static_cast<unsigned char>(input[end])))) {
-            const std::string digits = input.substr(i + (negative ? 1 : 0), end - i - (negative ? 1 : 0));
+            const std::string digits = input.substr(first_digit, end - first_digit);
             text += negative ? "-00" + digits : (numbers % 2 == 0 ? "+" + digits : "000" + digits);
             ++numbers;
             i = end;

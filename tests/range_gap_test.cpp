@@ -214,8 +214,15 @@ std::vector<std::string> stress_inputs() {
     return inputs;
 }
 
-TEST(RangeGapStress, ExactProgramsMatchBruteForce) {
-    EXPECT_TRUE(all_agree("range_gap", stress_inputs(), programs_in("range_gap", exact_roles), range_gap_brute_force));
+// One test per exact program, every case kept: ctest runs them side by side, each under
+// its own time limit, where one test of them all could outlast it on a loaded machine.
+class RangeGapStress : public testing::TestWithParam<std::string> {};
+
+TEST_P(RangeGapStress, MatchesBruteForce) {
+    EXPECT_TRUE(all_agree("range_gap", stress_inputs(), {GetParam()}, range_gap_brute_force));
 }
+
+INSTANTIATE_TEST_SUITE_P(ExactProgram, RangeGapStress, testing::ValuesIn(programs_in("range_gap", exact_roles)),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

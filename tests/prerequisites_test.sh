@@ -11,13 +11,14 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 
 # The real tools the script needs besides the ones it looks for.
-real_tools=(bash env mktemp rm mkdir flock readlink dirname)
+real_tools=(bash env mktemp rm mkdir flock readlink dirname sleep)
 
 stubs=$work/stubs
 mkdir -p "$stubs"
 # State lives in $STUB_STATE: cmake-version, clang-version, gtest and rt-<major> (present),
 # the versions apt-get installs (*-after), what apt-get update meets (update: ok, offline,
-# partial, nosource or hangs) and switches for apt-get (install fails, slow, rt-broken).
+# partial, nosource or hangs) and switches for apt-get (install fails, slow, rt-broken,
+# install-hangs).
 cat >"$stubs/cmake" <<'EOF'
 #!/bin/bash
 [[ $1 == --version ]] && printf 'cmake version %s\n\nCMake suite maintained by Kitware\n' "$(<"$STUB_STATE/cmake-version")"
@@ -49,7 +50,8 @@ cat >"$stubs/sudo" <<'EOF'
 #!/bin/bash
 STUB_SUDO="sudo " exec "$@"
 EOF
-# The real timeout, cut to 3 s; the limit asked for is kept in $STUB_STATE/limit.
+# The real timeout, cut to 3 s (or $STUB_CUT); the limit asked for and the apt-get command it bounds are
+# kept in $STUB_STATE/limits.
 cat >"$stubs/timeout" <<'EOF'
 #!/bin/bash
 options=()
@@ -58,9 +60,9 @@ while [[ $1 == -* ]]; do
   [[ $1 == -[ks] ]] && { shift; options+=("$1"); }
   shift
 done
-echo "$1" >"$STUB_STATE/limit"
+echo "$1 $2 $3" >>"$STUB_STATE/limits"
 shift
-exec "$STUB_TIMEOUT" "${options[@]}" 3 "$@"
+exec "$STUB_TIMEOUT" "${options[@]}" "${STUB_CUT:-3}" "$@"
 EOF
 # What apt-get update says (with -q) on each kind of network, in German where asked; it
 # exits 0 on all of them.
@@ -84,10 +86,14 @@ if [[ $1 == update ]]; then
   esac
   exit 0
 fi
+[[ -e $STUB_STATE/install-hangs ]] && exec /bin/sleep 30
 [[ -e $STUB_STATE/fails ]] && { echo "E: Failed to fetch http://deb.debian.org/debian/pool/main/c/cmake/cmake_3.25.1-1_amd64.deb" >&2; exit 100; }
 install_stub() { /bin/ln -sf "$STUB_LIB/$1" "$STUB_BIN/$1"; }
-for package in "$@"; do
+while (($# > 0)); do
+  package=$1
+  shift
   case $package in
+    -o) shift ;;
     -*|install) ;;
     cmake) install_stub cmake; /bin/cp "$STUB_STATE/cmake-version-after" "$STUB_STATE/cmake-version" ;;
     ninja-build) install_stub ninja ;;
@@ -111,6 +117,7 @@ machine() {
   case=$(mktemp -d "$work/case.XXXX")
   mkdir -p "$case/bin" "$case/state" "$case/tree/scripts"
   cp "$script" "$case/tree/scripts/prerequisites"
+  cp "$(dirname "$script")/lib.sh" "$case/tree/scripts/lib.sh"
   local tool word
   for tool in "${real_tools[@]}"; do ln -s "$(command -v "$tool")" "$case/bin/$tool"; done
   ln -s "$stubs/id" "$case/bin/id"
@@ -160,7 +167,7 @@ expect_silent() { [[ -z $err && ! -s $case/run.out ]] || fail "not silent:"$'\n'
 
 real_timeout=$(command -v timeout)
 update="update -q -o Acquire::Retries=0 -o Acquire::http::Timeout=20 -o Acquire::https::Timeout=20"
-install="install -y -q --no-install-recommends"
+install="install -y -q --no-install-recommends -o Acquire::Retries=0 -o Acquire::http::Timeout=20 -o Acquire::https::Timeout=20"
 everything=(cmake=3.25.1 ninja g++ gtest clang++=14.0.6 rt-14)
 
 title="set up: no package manager call, nothing said"
@@ -252,13 +259,22 @@ while IFS='|' read -r kind expected after said; do
   expect_status "$expected"
   expect_log "apt-get $update${after:+$'\n'apt-get $install $after}"
   expect_said "$said"
-  (($(<"$case/state/limit") <= 60)) || fail "the update may take $(<"$case/state/limit") s"
+  read -r limit _ <"$case/state/limits"
+  ((limit <= 60)) || fail "the update may take $limit s"
 done <<'EOF'
 offline: every source failed, exit 0|1||apt-get update fetched no package list
 nosource: no source set up|1||apt-get update fetched no package list
 hangs: a name server that never answers|1||apt-get update took longer than
 partial: one source fetched|0|cmake|installed what the build needs
 EOF
+
+title="apt-get install that hangs: stopped by its own limit"
+machine ninja g++ gtest apt install-hangs
+run_script build
+expect_status 1
+expect_said "apt-get install took longer than" "then run again: cmake"
+read -r limit _ < <(grep " install" "$case/state/limits")
+((limit > 60)) || fail "the install is limited to ${limit:-no} s"
 
 title="apt-get update in a German locale, which would translate its lines: installs"
 machine ninja g++ gtest apt
@@ -308,6 +324,8 @@ expect_log "apt-get $update"
 tried=run waited=other
 [[ $err == *"install these packages"* ]] && tried=other waited=run
 waited=$(<"$case/$waited.err")
+# It may first say that it waits, naming the other.
+[[ $waited != "scripts/prerequisites: waiting for scripts/prerequisites (pid "*$'\n'* ]] || waited=${waited#*$'\n'}
 [[ $(<"$case/$tried.err") == *"then run again: libgtest-dev" &&
   $waited == "scripts/prerequisites: the set-up failed meanwhile in a ./run or ./check started at the same time; its message is in build/prerequisites-failure.txt. Not trying again." ]] ||
   fail "expected one message and one line pointing to it:"$'\n'"$(<"$case/run.err")"$'\n'"$(<"$case/other.err")"
@@ -334,6 +352,58 @@ title="once the packages are there: silent, and the record goes"
 run_script build
 expect_status 0; expect_silent
 [[ ! -e $case/tree/build/prerequisites-failure.txt ]] || fail "the record is still there"
+
+title="a failure record dated ahead (a clock stepped back): stale, tried afresh"
+machine cmake=3.25.1 ninja g++ apt update=offline
+mkdir -p "$case/tree/build"
+printf '%s.000000\n%s\n' $((EPOCHSECONDS + 3600)) "scripts/prerequisites: an old message" >"$case/tree/build/prerequisites-failure.txt"
+PREREQUISITES_SINCE=$EPOCHREALTIME run_script build
+expect_status 1
+expect_log "apt-get $update"
+expect_said "install these packages"
+
+# A stage of a pipeline that starts after its neighbour has failed already (here it waits
+# for the record) shares a pipe with it, and points to its message.
+title="a pipeline stage started after the other failed: one message"
+machine cmake=3.25.1 ninja g++ user apt
+in_case() {
+  PATH=$case/bin STUB_STATE=$case/state STUB_LIB=$stubs STUB_BIN=$case/bin STUB_TIMEOUT=$real_timeout \
+    "$case/tree/scripts/prerequisites" build
+}
+record=$case/tree/build/prerequisites-failure.txt
+in_case 2>"$case/first.err" | {
+  until [[ -e $record ]]; do sleep 0.02; done
+  in_case 2>"$case/second.err" >/dev/null
+}
+[[ $(<"$case/first.err") == *"then run again: libgtest-dev" &&
+  $(<"$case/second.err") == *"failed meanwhile"*"Not trying again." &&
+  $(wc -l <"$case/second.err") == 1 ]] ||
+  fail "expected one message and one line pointing to it:"$'\n'"$(<"$case/first.err")"$'\n'"$(<"$case/second.err")"
+
+title="SIGINT during apt-get update: exit status 130, no install, nothing left, the lock free"
+machine ninja g++ gtest apt update=hangs
+token=left-$$-$RANDOM
+PATH=$case/bin STUB_STATE=$case/state STUB_LIB=$stubs STUB_BIN=$case/bin STUB_TIMEOUT=$real_timeout STUB_CUT=60 \
+  STUB_TOKEN=$token env --default-signal=INT "$case/tree/scripts/prerequisites" build 2>"$case/run.err" &
+interrupted=$!
+for ((tries = 0; tries < 3000; tries++)); do
+  [[ $(<"$case/state/log") != *"apt-get update"* ]] || break
+  sleep 0.02
+done
+kill -INT $interrupted
+wait $interrupted
+status=$? err=$(<"$case/run.err")
+expect_status 130
+expect_log "apt-get $update"
+left=$(grep -lsaF "STUB_TOKEN=$token" /proc/[0-9]*/environ)
+[[ -z $left ]] || fail "processes left behind: $left"
+flock -n "$case/tree/build/.prerequisites.lock" true || fail "the lock is still held"
+
+title="the call after that goes on"
+echo ok >"$case/state/update"
+run_script build
+expect_status 0
+expect_said "installed what the build needs"
 
 ((failures == 0)) && echo "prerequisites: every case passed"
 ((failures == 0))

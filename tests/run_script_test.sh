@@ -1,28 +1,42 @@
 #!/usr/bin/env bash
 # run_script_test.sh SOURCE_DIR: in a copy of the source tree, ./run says a set-up it cannot
-# do once per pipeline, configures on first use, stays silent and calls no package manager
-# or CMake when warm, rebuilds an edited source, runs a program added afterwards with one
-# add_solution line, shows a failed build once, and works through a symbolic link from
-# another directory without leaving a build folder there.
+# do once per pipeline, stops at once when interrupted during it, configures on first use,
+# stays silent and calls no package manager or CMake when warm, rebuilds an edited source,
+# runs a program added afterwards with one add_solution line, shows a failed build once,
+# works through a symbolic link from another directory without leaving a build folder
+# there, builds its own sources once moved or copied, runs what is built in a checkout it
+# cannot write, and refuses a path the build tools cannot take. Then, in a tree of the
+# scripts alone with stub build tools: ./run and ./check at once, and interrupted.
 set -uo pipefail
 
 source_dir=$(readlink -f "$1")
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+mounted=""
+cleanup() {
+  [[ -z $mounted ]] || umount "$mounted"
+  chmod -R u+w "$work" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 tree=$work/tree
 mkdir "$tree"
-tar -C "$source_dir" --exclude=./build --exclude='./build-*' --exclude=./.git -cf - . | tar -C "$tree" -xf -
+copy_source() {
+  (cd "$source_dir" && tar --exclude=./build --exclude='./build-*' --exclude=./.git -cf - .) | (cd "$1" && tar -xf -)
+}
+copy_source "$tree"
 
 # Stub commands that log each call to $calls: apt/ holds apt-get (its update meets no
-# network, as slow as a real one) and sudo; watch/ holds cmake and g++, which fail.
+# network, as slow as a real one, or hangs where $work/update-hangs exists) and sudo;
+# watch/ holds cmake and g++, which fail.
 calls=$work/calls
 mkdir "$work/apt" "$work/watch"
 cat >"$work/apt/apt-get" <<STUB
 #!/bin/bash
 echo "apt-get \$*" >>"$calls"
+[[ \$1 == update && -e $work/update-hangs ]] && exec sleep 300
 sleep 1
 [[ \$1 == update ]] || exit 100
 echo "W: Failed to fetch http://deb.debian.org/debian/dists/bookworm/InRelease  Temporary failure resolving 'deb.debian.org'" >&2
@@ -53,16 +67,46 @@ said() {
   count=$(grep -cF -- "$3" "$work/err")
   [[ $count == "$2" ]] || fail "$1: '$3' said $count times, expected $2:"$'\n'"$(<"$work/err")"
 }
+quiet() { [[ ! -s $work/err ]] || fail "$1: stderr:"$'\n'"$(<"$work/err")"; }
 expect_calls() {
   [[ $(<"$calls") == "$2" ]] || fail "$1: calls of stub commands:"$'\n'"$(<"$calls")"$'\n'"expected:"$'\n'"$2"
   : >"$calls"
+}
+# await TITLE TEXT FILE...: waits (up to 60 s) until one of the files holds TEXT.
+await() {
+  local title=$1 text=$2 tries
+  shift 2
+  for ((tries = 0; tries < 3000; tries++)); do
+    grep -qsF -- "$text" "$@" && return 0
+    sleep 0.02
+  done
+  fail "$title: '$text' never came:"$'\n'"$(cat "$@" 2>/dev/null)"
+  return 1
+}
+# Each call that a row may interrupt carries STUB_TOKEN=$token, and so do its descendants.
+token=left-$$-$RANDOM
+left_behind() { grep -lsaF "STUB_TOKEN=$token" /proc/[0-9]*/environ || true; }
+expect_none_left() { [[ -z $(left_behind) ]] || fail "$1: processes left behind: $(left_behind)"; }
+# A call in the background as a terminal would start it, where SIGINT is not ignored.
+started() { STUB_TOKEN=$token env --default-signal=INT "$@" & }
+lock_free() { flock -n "$1" true || fail "$2: $1 still held"; }
+# interrupt TITLE CALL TEXT FILE: once FILE holds TEXT, SIGINT to the background CALL, which
+# must end with status 130 (its stderr in $work/err) and leave no process behind.
+interrupt() {
+  local status
+  await "$1" "$3" "$4" || return 1
+  kill -INT "$2"
+  wait "$2"
+  status=$?
+  [[ $status == 130 ]] || fail "$1: exit status $status, expected 130:"$'\n'"$(<"$work/err")"
+  expect_none_left "$1"
 }
 
 cd "$tree" || exit 1
 usage="usage: ./run PROGRAM [ARGS...]   (PROGRAM is one of the deliverables; ./run --list names them)"
 for option in --help -h; do
   expect "./run $option" 0 "$usage" ./run "$option"
-  [[ ! -s $work/err ]] || fail "./run $option: stderr:"$'\n'"$(<"$work/err")"
+  quiet "./run $option"
 done
 expect "./run alone" 2 "" ./run
 said "./run alone" 1 "$usage"
@@ -74,9 +118,19 @@ said "$title" 1 "its message is in build/prerequisites-failure.txt. Not trying a
 [[ $(grep -c '^apt-get' "$calls") == 1 ]] || fail "$title: apt-get calls:"$'\n'"$(<"$calls")"
 : >"$calls"
 
+title="SIGINT during the set-up's apt-get update"
+: >"$work/update-hangs"
+PATH=$work/watch:$work/apt:$PATH started ./run main </dev/null 2>"$work/err"
+if interrupt "$title" $! "apt-get update" "$calls"; then
+  ! grep -q "apt-get install" "$calls" || fail "$title: went on to install:"$'\n'"$(<"$calls")"
+  lock_free build/.prerequisites.lock "$title"
+fi
+rm "$work/update-hangs"
+: >"$calls"
+
 expect "the README's first command, unconfigured" 0 NO bash -c './run pairgen 8 1 | ./run main'
 PATH=$work/watch:$work/apt:$PATH expect "the same, warm" 0 NO bash -c './run pairgen 8 1 | ./run main'
-[[ ! -s $work/err ]] || fail "the same, warm: stderr:"$'\n'"$(<"$work/err")"
+quiet "the same, warm"
 expect_calls "the same, warm" ""
 
 echo 'add_solution(run_probe own_main correct)' >>promotion/CMakeLists.txt
@@ -98,6 +152,270 @@ ln -s "$tree/run" "$work/elsewhere/run"
 cd "$work/elsewhere" || exit 1
 expect "through a symbolic link from another directory" 0 edited ./run run_probe
 [[ ! -e $work/elsewhere/build ]] || fail "a build folder beside the link"
+
+# Moved, then copied with its build folder and edited: each runs its own sources.
+moved=$work/moved
+mv "$tree" "$moved"
+cd "$moved" || exit 1
+expect "the checkout moved" 0 edited ./run run_probe
+said "the checkout moved" 1 "configuring it afresh"
+expect "the checkout moved, warm" 0 edited ./run run_probe
+quiet "the checkout moved, warm"
+cp -a "$moved" "$work/copy"
+sed -i 's/edited/copied/' "$work/copy/promotion/run_probe.cpp"
+expect "a copy, edited" 0 copied "$work/copy/run" run_probe
+said "a copy, edited" 1 "configuring it afresh"
+expect "the original of the copy" 0 edited ./run run_probe
+quiet "the original of the copy"
+rm -rf "$work/copy"
+
+# A checkout that cannot be written: a read-only bind mount as root (the same checkout,
+# compared as files), else the files made read-only.
+readonly_tree=$moved
+if [[ $(id -u) == 0 ]]; then
+  readonly_tree=$work/read-only
+  mkdir "$readonly_tree"
+  if mount --bind "$moved" "$readonly_tree" 2>/dev/null; then
+    mounted=$readonly_tree
+    mount -o remount,bind,ro "$readonly_tree" 2>/dev/null || readonly_tree=""
+  else
+    readonly_tree=""
+  fi
+else
+  chmod -R a-w "$moved"
+fi
+if [[ -z $readonly_tree ]]; then
+  echo "run: SKIP the read-only checkout: no read-only bind mount here" >&2
+else
+  title="a checkout that cannot be written"
+  expect "$title, its program up to date" 0 edited "$readonly_tree/run" run_probe
+  quiet "$title, its program up to date"
+  expect "$title, its program not built" 1 "" "$readonly_tree/run" korrin_ab
+  said "$title, its program not built" 1 "is not writable"
+  [[ $(wc -l <"$work/err") == 1 ]] || fail "$title: more than one line:"$'\n'"$(<"$work/err")"
+  expect "$title, an unknown name" 2 "" "$readonly_tree/run" no_such_program
+  said "$title, an unknown name" 1 "no program named 'no_such_program'"
+fi
+[[ -z $mounted ]] || { umount "$mounted" && mounted=""; }
+chmod -R u+w "$moved"
+
+# Characters that CMake or Ninja cannot take in a path (or with which every build compiles
+# again): refused before any set-up or configure, in one line naming the character.
+for char in '#' '\' "'" $'\n'; do
+  shown="'$char'"
+  [[ $char != "'" ]] || shown="\"'\""
+  [[ $char != $'\n' ]] || shown="a line break"
+  title="a path with $shown"
+  odd=$work/odd/a${char}b
+  mkdir -p "$odd"
+  copy_source "$odd"
+  PATH=$work/watch:$work/apt:$PATH expect "$title" 1 "" "$odd/run" main
+  said "$title" 1 "holds $shown, which the build tools cannot take"
+  [[ $(wc -l <"$work/err") == 1 ]] || fail "$title: more than one line:"$'\n'"$(<"$work/err")"
+  expect_calls "$title" ""
+  rm -rf "$work/odd"
+done
+
+# --- At once and interrupted: the scripts alone, with stub build tools ---
+# Each step of a stub logs its start and end to $steps and marks its build folder busy
+# meanwhile: a configure or build that meets any other step of its folder, two test runs
+# of one folder at once, or a program started while its folder builds, logs OVERLAP. A
+# step waits at a gate until the file $gates/KIND exists (configure, build or tests), so
+# that a row holds it for as long as it needs; $gates/dirty makes the program out of date.
+stub_tree=$work/stub-tree
+stubs=$work/stub-bin
+gates=$work/gates
+steps=$work/steps
+mkdir -p "$stub_tree/scripts" "$stubs" "$gates"
+cp "$source_dir/run" "$source_dir/check" "$stub_tree/"
+cp "$source_dir/scripts/lib.sh" "$stub_tree/scripts/"
+printf '#!/bin/bash\necho "prerequisites $*" >>"%s"\n' "$steps" >"$stub_tree/scripts/prerequisites"
+cat >"$stubs/stub-step" <<'STUB'
+#!/bin/bash
+# stub-step FOLDER KIND WHAT
+folder=$1 kind=$2 what=$3
+log() { echo "$*" >>"$STUB_STEPS"; }
+mkdir -p "$folder"
+if [[ $kind == tests ]]; then
+  [[ ! -e $folder/busy-build ]] || log "OVERLAP $what during a build"
+  mkdir "$folder/busy-tests" 2>/dev/null || log "OVERLAP $what during other tests"
+  busy=$folder/busy-tests
+else
+  [[ ! -e $folder/busy-tests ]] || log "OVERLAP $what during tests"
+  mkdir "$folder/busy-build" 2>/dev/null || log "OVERLAP $what during another build"
+  busy=$folder/busy-build
+fi
+log "start $what"
+until [[ -e $STUB_GATES/$kind ]]; do sleep 0.02; done
+if [[ $kind == build ]]; then
+  mkdir -p "$folder/probe"
+  printf '#!/bin/bash\n[[ ! -e %q/busy-build ]] || echo "OVERLAP probe run during a build" >>"$STUB_STEPS"\necho probe\n' \
+    "$folder" >"$folder/probe/probe"
+  chmod +x "$folder/probe/probe"
+  rm -f "$STUB_GATES/dirty"
+fi
+log "end $what"
+rmdir "$busy"
+STUB
+cat >"$stubs/cmake" <<'STUB'
+#!/bin/bash
+case $1 in
+  --version) echo "cmake version 3.25.1" ;;
+  --preset)
+    folder=$PWD/build/$2
+    stub-step "$folder" configure "configure $2" || exit
+    mkdir -p "$folder/CMakeFiles"
+    echo "CMAKE_HOME_DIRECTORY:INTERNAL=$PWD" >"$folder/CMakeCache.txt"
+    echo "probe probe/probe own_main correct" >"$folder/programs.txt"
+    : >"$folder/CMakeFiles/rules.ninja"
+    : >"$folder/build.ninja" ;;
+  --build) exec stub-step "$PWD/build/$3" build "build $3" ;;
+esac
+STUB
+# As ./run calls it, in the build folder: ninja TARGET, or ninja -n TARGET for a dry run.
+cat >"$stubs/ninja" <<'STUB'
+#!/bin/bash
+if [[ $1 == -n ]]; then
+  [[ -e $STUB_GATES/dirty ]] && echo "[1/1] Linking CXX executable probe/probe" || echo "ninja: no work to do."
+  exit 0
+fi
+[[ -e $STUB_GATES/dirty || ! -e $PWD/probe/probe ]] || { echo "ninja: no work to do."; exit 0; }
+exec stub-step "$PWD" build "ninja $1"
+STUB
+cat >"$stubs/ctest" <<'STUB'
+#!/bin/bash
+exec stub-step "$PWD/build/$2" tests "tests $2"
+STUB
+chmod +x "$stubs"/* "$stub_tree/scripts/prerequisites"
+export STUB_STEPS=$steps STUB_GATES=$gates
+stub_path=$stubs:$PATH
+open_gates() { local kind; for kind in "$@"; do : >"$gates/$kind"; done; }
+close_gates() { local kind; for kind in "$@"; do rm -f "$gates/$kind"; done; }
+# A stub step ended by a signal leaves its folder marked busy.
+unmark() { rm -rf "$stub_tree"/build/*/busy-*; }
+expect_steps_apart() {
+  ! grep -q OVERLAP "$steps" || fail "$1: steps overlapped:"$'\n'"$(<"$steps")"
+  expect_none_left "$1"
+  : >"$steps"
+}
+# before TITLE FIRST THEN: the step FIRST was logged before THEN.
+before() {
+  local first then
+  first=$(grep -nxF -- "$2" "$steps" | head -1 | cut -d: -f1)
+  then=$(grep -nxF -- "$3" "$steps" | head -1 | cut -d: -f1)
+  [[ -n $first && -n $then ]] && ((first < then)) || fail "$1: '$2' not before '$3':"$'\n'"$(<"$steps")"
+}
+cd "$stub_tree" || exit 1
+: >"$steps"
+
+open_gates configure build tests
+PATH=$stub_path expect "the stub tree, first call" 0 probe ./run probe
+expect_steps_apart "the stub tree, first call"
+
+# at_once TITLE GATE STEP WAITING COMMAND...: two COMMAND at once, the GATE closed; once
+# STEP has started and one of them says WAITING, the gate opens and both must exit 0.
+# Their output is in $work/1.out and $work/1.err, $work/2.out and $work/2.err.
+at_once() {
+  local title=$1 gate=$2 step=$3 waiting=$4 one two
+  shift 4
+  close_gates "$gate"
+  PATH=$stub_path started "$@" >"$work/1.out" 2>"$work/1.err"
+  one=$!
+  PATH=$stub_path started "$@" >"$work/2.out" 2>"$work/2.err"
+  two=$!
+  await "$title" "start $step" "$steps" && await "$title" "$waiting" "$work/1.err" "$work/2.err"
+  open_gates "$gate"
+  wait $one || fail "$title: the first exited $?:"$'\n'"$(<"$work/1.err")"
+  wait $two || fail "$title: the second exited $?:"$'\n'"$(<"$work/2.err")"
+}
+
+title="two ./check at once"
+at_once "$title" tests "tests release" "waiting for ./check (pid " ./check
+[[ $(grep -c "^end tests" "$steps") == 4 ]] || fail "$title: test runs:"$'\n'"$(<"$steps")"
+waited=$(cat "$work"/?.err | grep -c "waiting for ./check (pid [0-9]*), which is testing build/release.")
+[[ $waited == 1 ]] || fail "$title: said it waits $waited times:"$'\n'"$(cat "$work"/?.err)"
+expect_steps_apart "$title"
+
+title="./run during a ./check's tests"
+close_gates tests
+PATH=$stub_path started ./check >/dev/null 2>"$work/check1.err"
+checking=$!
+if await "$title" "start tests release" "$steps"; then
+  # In the background, so that a call that waits for the tests cannot hang the test.
+  PATH=$stub_path started ./run probe >"$work/run.out" 2>"$work/run.err"
+  running=$!
+  await "$title, its program up to date" probe "$work/run.out"
+  ! grep -q "end tests release" "$steps" || fail "$title: it waited for the tests"
+  [[ ! -s $work/run.err ]] || fail "$title, its program up to date: stderr:"$'\n'"$(<"$work/run.err")"
+  kill $running 2>/dev/null
+  wait $running
+  : >"$gates/dirty"
+  PATH=$stub_path started ./run probe >"$work/run.out" 2>"$work/run.err"
+  running=$!
+  await "$title" "waiting for ./check (pid $checking), which is running the tests of build/release." "$work/run.err"
+  open_gates tests
+  wait $running || fail "$title, its program out of date: exit status $?:"$'\n'"$(<"$work/run.err")"
+  [[ $(<"$work/run.out") == probe ]] || fail "$title, its program out of date: printed '$(<"$work/run.out")'"
+  [[ $(grep -c waiting "$work/run.err") == 1 ]] || fail "$title: said:"$'\n'"$(<"$work/run.err")"
+  before "$title" "end tests release" "start ninja probe"
+fi
+open_gates tests
+wait $checking || fail "$title: ./check exited $?:"$'\n'"$(<"$work/check1.err")"
+expect_steps_apart "$title"
+
+title="two ./run at once, their program out of date"
+: >"$gates/dirty"
+at_once "$title" build "ninja probe" "waiting for ./run probe (pid " ./run probe
+[[ $(cat "$work"/?.out) == $'probe\nprobe' ]] || fail "$title: printed $(cat "$work"/?.out)"
+[[ $(grep -c "^start ninja" "$steps") == 1 ]] || fail "$title: builds:"$'\n'"$(<"$steps")"
+expect_steps_apart "$title"
+
+# signal | exit status: each ends ./run at once, in its build or in its wait for one.
+while read -r signal expected; do
+  title="SIG$signal during a build"
+  close_gates build
+  : >"$gates/dirty"
+  PATH=$stub_path started ./run probe >/dev/null 2>"$work/run1.err"
+  first=$!
+  PATH=$stub_path started ./run probe >/dev/null 2>"$work/run2.err"
+  second=$!
+  # One builds, the other waits for it.
+  if await "$title" "start ninja probe" "$steps" && await "$title" "waiting for" "$work/run1.err" "$work/run2.err"; then
+    kill "-$signal" $first $second
+    for call in $first $second; do
+      # (Quietly: bash would report a child ended by SIGHUP.)
+      { wait $call; } 2>/dev/null
+      status=$?
+      [[ $status == "$expected" ]] ||
+        fail "$title: exit status $status, expected $expected:"$'\n'"$(cat "$work/run1.err" "$work/run2.err")"
+    done
+    ! grep -q prerequisites "$steps" || fail "$title: the package step ran:"$'\n'"$(<"$steps")"
+    expect_none_left "$title"
+    lock_free build/.release.lock "$title"
+  fi
+  unmark
+  open_gates build
+  PATH=$stub_path expect "$title, the next call" 0 probe ./run probe
+  quiet "$title, the next call"
+  expect_steps_apart "$title"
+done <<'EOF'
+INT 130
+TERM 143
+HUP 129
+EOF
+
+title="SIGINT during ./check's tests"
+close_gates tests
+PATH=$stub_path started ./check >/dev/null 2>"$work/err"
+if interrupt "$title" $! "start tests release" "$steps"; then
+  ! grep -q "start tests sanitize" "$steps" || fail "$title: went on:"$'\n'"$(<"$steps")"
+  lock_free build/.release.lock "$title"
+  lock_free build/.release.tests.lock "$title"
+fi
+unmark
+open_gates tests
+PATH=$stub_path expect "$title, the next ./check" 0 "" ./check
+expect_steps_apart "$title"
 
 ((failures == 0)) && echo "run: every case passed"
 ((failures == 0))

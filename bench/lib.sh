@@ -75,10 +75,15 @@ measure() {
         median=$(awk -F, 'NR == 2 { print $4 }' "$csv")
         rm -f "$csv"
     else
-        local times=() run
+        # Each run's time into a file of its own: the program's redirections would take
+        # /dev/stdout with them.
+        local times=() run elapsed
+        elapsed=$(mktemp)
         for ((run = 0; run < BENCH_RUNS; run++)); do
-            times+=("$( (/usr/bin/time -f '%e' -o /dev/stdout "$file" "$@" <"$input" >/dev/null 2>/dev/null) | tail -1)")
+            /usr/bin/time -f '%e' -o "$elapsed" "$file" "$@" <"$input" >/dev/null 2>/dev/null
+            times+=("$(tail -1 "$elapsed")")
         done
+        rm -f "$elapsed"
         median=$(printf '%s\n' "${times[@]}" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
     fi
     echo "$median $peak"

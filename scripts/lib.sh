@@ -120,7 +120,7 @@ open_lock() {
 # nothing (a warm ./run holds it for some hundredths); a longer one is said once, naming
 # the call waited for where it is still running.
 take_lock() {
-  local status=0 holder="" pid
+  local status=0 holder="" pid=""
   flock -n "$3" "$1" && return 0
   flock -w 1 "$3" "$1" &
   wait $! || status=$?

@@ -143,10 +143,13 @@ machine() {
 
 # run_script LEVEL [NAME]: runs the script in $case; sets status and err, and returns the
 # status (for a run in the background).
+# in_case COMMAND...: COMMAND on the machine in $case.
+in_case() {
+  PATH=$case/bin STUB_STATE=$case/state STUB_LIB=$stubs STUB_BIN=$case/bin STUB_TIMEOUT=$real_timeout "$@"
+}
 run_script() {
   local name=${2:-run}
-  PATH=$case/bin STUB_STATE=$case/state STUB_LIB=$stubs STUB_BIN=$case/bin STUB_TIMEOUT=$real_timeout \
-    "$case/tree/scripts/prerequisites" "$1" >"$case/$name.out" 2>"$case/$name.err"
+  in_case "$case/tree/scripts/prerequisites" "$1" >"$case/$name.out" 2>"$case/$name.err"
   status=$?
   err=$(<"$case/$name.err")
   return $status
@@ -366,14 +369,10 @@ expect_said "install these packages"
 # for the record) shares a pipe with it, and points to its message.
 title="a pipeline stage started after the other failed: one message"
 machine cmake=3.25.1 ninja g++ user apt
-in_case() {
-  PATH=$case/bin STUB_STATE=$case/state STUB_LIB=$stubs STUB_BIN=$case/bin STUB_TIMEOUT=$real_timeout \
-    "$case/tree/scripts/prerequisites" build
-}
 record=$case/tree/build/prerequisites-failure.txt
-in_case 2>"$case/first.err" | {
+in_case "$case/tree/scripts/prerequisites" build 2>"$case/first.err" | {
   until [[ -e $record ]]; do sleep 0.02; done
-  in_case 2>"$case/second.err" >/dev/null
+  in_case "$case/tree/scripts/prerequisites" build 2>"$case/second.err" >/dev/null
 }
 [[ $(<"$case/first.err") == *"then run again: libgtest-dev" &&
   $(<"$case/second.err") == *"failed meanwhile"*"Not trying again." &&
@@ -383,8 +382,8 @@ in_case 2>"$case/first.err" | {
 title="SIGINT during apt-get update: exit status 130, no install, nothing left, the lock free"
 machine ninja g++ gtest apt update=hangs
 token=left-$$-$RANDOM
-PATH=$case/bin STUB_STATE=$case/state STUB_LIB=$stubs STUB_BIN=$case/bin STUB_TIMEOUT=$real_timeout STUB_CUT=60 \
-  STUB_TOKEN=$token env --default-signal=INT "$case/tree/scripts/prerequisites" build 2>"$case/run.err" &
+# exec: the call in the background is the script itself, which the signal must reach.
+STUB_CUT=60 STUB_TOKEN=$token in_case exec env --default-signal=INT "$case/tree/scripts/prerequisites" build 2>"$case/run.err" &
 interrupted=$!
 for ((tries = 0; tries < 3000; tries++)); do
   [[ $(<"$case/state/log") != *"apt-get update"* ]] || break

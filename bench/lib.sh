@@ -16,13 +16,23 @@ BENCH_RUNS=${BENCH_RUNS:-3}
 BENCH_TIMEOUT=${BENCH_TIMEOUT:-120}
 FLOOR_SECONDS=""
 
+# The build folder's lock, as ./run and ./check take it (scripts/lib.sh): exclusive to
+# build, then shared while the programs are timed, so that no ./run or ./check rebuilds
+# one meanwhile; a ./run whose program is up to date still runs at once.
+me=bench/run
+root=$BENCH_ROOT
+source "$BENCH_ROOT/scripts/lib.sh"
+
 bench_setup() {
+    local lock=$BENCH_ROOT/build/.release.lock
     mkdir -p "$BENCH_ROOT/build" "$DATA"
-    {
-        flock 9
-        [[ -f "$BUILD/build.ninja" ]] || cmake --preset release -S "$BENCH_ROOT" >&2
-        cmake --build "$BUILD" >&2
-    } 9>"$BENCH_ROOT/build/.run.lock"
+    open_lock 9 "$lock"
+    take_lock 9 "$lock" -x build/release
+    say_holder "$lock" "bench/run (pid $$), which is building build/release"
+    [[ -f $BUILD/build.ninja ]] && belongs_here "$BUILD" || configure release >&2
+    child -C "$BENCH_ROOT" cmake --build --preset release >&2
+    say_holder "$lock" "bench/run (pid $$), which is timing the programs of build/release"
+    take_lock 9 "$lock" -s build/release
     if ! command -v hyperfine >/dev/null; then
         echo "(hyperfine not installed: timing with /usr/bin/time, 10 ms resolution)" >&2
     fi

@@ -5,76 +5,140 @@
 # --- Children that end with the caller ---
 # SIGINT, SIGTERM or SIGHUP ends the caller at once with the conventional status, once
 # every process it started, theirs included, has ended: nothing goes on after it, and no
-# lock stays held. A trap runs only between commands, so every child runs in the
-# background and is waited for, which a trapped signal interrupts at once. Bash makes its
-# background children ignore SIGINT and SIGQUIT; `env --default-signal` undoes that, so that
-# a Ctrl-C at the terminal reaches them as it would in the foreground.
+# lock stays held. A trap runs only between commands, so every child that may take long
+# runs in the background and is waited for with `wait`, which a trapped signal always
+# interrupts (a `read` of a child's output can sleep through it). Bash makes its
+# background children ignore SIGINT and SIGQUIT; `env --default-signal` undoes that, so
+# that a Ctrl-C at the terminal reaches them as it would in the foreground.
 
-# Fills `found` with the processes below PID, from every process's parent in /proc.
-find_descendants() {
-  local stat line pid rest
-  local -A children=()
+# Every process a call starts carries the call's id in PROBLEM_SET_CALLS, after the ids of
+# the calls it runs under: one whose parent died first (a test whose ctest the signal ended
+# before it) is found by it. sudo drops it; what runs under sudo is reached through sudo.
+call_id=$$.${EPOCHREALTIME//[!0-9]/}
+export PROBLEM_SET_CALLS=${PROBLEM_SET_CALLS:+$PROBLEM_SET_CALLS }$call_id
+
+# Sets state to the state letter of process PID in /proc (R, S, D, T, Z...), empty where
+# there is no such process.
+state_of() {
+  local line
+  state=""
+  { read -r line <"/proc/$1/stat"; } 2>/dev/null || return 0
+  # The name, in parentheses, may hold anything; the state follows it.
+  line=${line##*) }
+  state=${line%% *}
+}
+
+# Living, and not a zombie waiting for its parent.
+is_running() {
+  local state
+  state_of "$1"
+  [[ -n $state && $state != [ZX] ]]
+}
+
+# Fills `found` with this call's living processes: those below it, at every depth, and
+# those that carry its id, with everything below them.
+find_ours() {
+  local stat line pid state rest marked
+  local -A children=() living=() seen=()
+  local -a queue=($$)
   for stat in /proc/[0-9]*/stat; do
-    { IFS= read -r line <"$stat"; } 2>/dev/null || continue
+    { read -r line <"$stat"; } 2>/dev/null || continue
     pid=${line%% *}
-    # The name, in parentheses, may hold anything; the state and the parent follow it.
     rest=${line##*) }
+    state=${rest%% *}
     rest=${rest#* }
     children[${rest%% *}]+=" $pid"
+    [[ $state == [ZX] ]] || living[$pid]=1
+  done
+  # Without the mark itself, or grep would find its own environment.
+  marked=$(env -u PROBLEM_SET_CALLS grep -lsazE \
+    "^PROBLEM_SET_CALLS=(.* )?${call_id//./\\.}( .*)?\$" /proc/[0-9]*/environ) || true
+  for line in $marked; do
+    line=${line#/proc/}
+    queue+=("${line%/environ}")
   done
   found=()
-  local -a queue=("$1")
+  seen[$$]=1
   while ((${#queue[@]} > 0)); do
     pid=${queue[0]}
     queue=("${queue[@]:1}")
+    if [[ $pid != "$$" ]]; then
+      [[ -z ${seen[$pid]:-} ]] || continue
+      seen[$pid]=1
+      [[ -z ${living[$pid]:-} ]] || found+=("$pid")
+    fi
     for rest in ${children[$pid]:-}; do
-      found+=("$rest")
       queue+=("$rest")
     done
   done
 }
 
-# Living, and not a zombie waiting for its parent.
-is_running() {
-  local line
-  { IFS= read -r line <"/proc/$1/stat"; } 2>/dev/null || return 1
-  line=${line##*) }
-  [[ ${line%% *} != Z ]]
+# Waits until each PID has stopped, ended or become a zombie: `kill -STOP` returns before
+# its target stops, and a process in the middle of a fork stops only once its child
+# exists. Bounded, for one in an uninterruptible sleep.
+await_stopped() {
+  local pid state tries
+  local -a left=("$@") still
+  for ((tries = 0; tries < 200 && ${#left[@]} > 0; tries++)); do
+    ((tries == 0)) || sleep 0.01
+    still=()
+    for pid in "${left[@]}"; do
+      state_of "$pid"
+      [[ -z $state || $state == [TtZX] ]] || still+=("$pid")
+    done
+    left=("${still[@]}")
+  done
 }
 
-# Stops every descendant, until no new one appears, so that none starts another
-# meanwhile; then ends them, with SIGKILL for those still there after 10 s.
-# What runs as root under sudo is reached through sudo, which relays the signal.
+# Stops every process of this call, until no new one appears, so that none starts another
+# meanwhile; then ends them: SIGINT, which a shell does not report as it reports a child
+# ended by SIGTERM, and SIGTERM for those that ignore it (bash's background children).
+# They and whatever their clean-up starts get 10 s; then SIGKILL for all that are left.
 end_descendants() {
-  local pid more=yes tries
-  local -A held=()
+  local pid more=yes tries deadline
+  local -a found=() stopped=()
+  local -A held=() killed=()
   while [[ $more == yes ]]; do
-    more=no
-    find_descendants $$
+    more=no stopped=()
+    find_ours
     for pid in "${found[@]}"; do
       [[ -z ${held[$pid]:-} ]] || continue
       held[$pid]=1
+      # One that cannot be stopped (root's, under sudo, which relays the signals) is not
+      # waited for here, nor a reason to look again: it may go on starting others.
+      kill -STOP "$pid" 2>/dev/null || continue
+      stopped+=("$pid")
       more=yes
-      kill -STOP "$pid" 2>/dev/null || true
     done
+    await_stopped "${stopped[@]}"
   done
   ((${#held[@]} > 0)) || return 0
-  # SIGINT first, which a shell does not report as it reports a child ended by SIGTERM;
-  # SIGTERM for those that ignore it (bash's background children).
-  kill -INT "${!held[@]}" 2>/dev/null || true
-  kill -TERM "${!held[@]}" 2>/dev/null || true
-  kill -CONT "${!held[@]}" 2>/dev/null || true
-  for ((tries = 0; tries < 100; tries++)); do
-    for pid in "${!held[@]}"; do
-      is_running "$pid" || unset 'held[$pid]'
-    done
-    ((${#held[@]} > 0)) || return 0
+  kill -INT "${!held[@]}" 2>/dev/null
+  kill -TERM "${!held[@]}" 2>/dev/null
+  kill -CONT "${!held[@]}" 2>/dev/null
+  deadline=$((${EPOCHREALTIME//[!0-9]/} + 10000000))
+  while ((${EPOCHREALTIME//[!0-9]/} < deadline)); do
+    find_ours
+    ((${#found[@]} > 0)) || return 0
     sleep 0.1
   done
-  kill -KILL "${!held[@]}" 2>/dev/null || true
+  for ((tries = 0; tries < 50; tries++)); do
+    find_ours
+    ((${#found[@]} > 0)) || return 0
+    for pid in "${found[@]}"; do
+      [[ -n ${killed[$pid]:-} ]] || kill -KILL "$pid" 2>/dev/null
+      killed[$pid]=1
+    done
+    sleep 0.1
+  done
 }
 
+# Whatever state the signal finds the shell in: a temporary IFS= of a read, errexit, or a
+# function's locals of the same names (every name here is the handler's own).
 on_signal() {
+  local IFS=$' \t\n'
+  local -
+  set +e +f
   trap '' INT TERM HUP
   end_descendants
   trap - "$1"
@@ -117,19 +181,23 @@ open_lock() {
 }
 
 # take_lock FD FILE -x|-s [FOLDER]: takes the lock open on FD. A wait of a second says
-# nothing (a warm ./run holds it for some hundredths); a longer one is said once, naming
-# the call waited for where it is still running.
+# nothing (a warm ./run holds it for some hundredths); a longer one is said, naming the
+# call waited for where it is still running, once per call however many locks it waits for.
+waiting_said=no
 take_lock() {
   local status=0 holder="" pid=""
   flock -n "$3" "$1" && return 0
-  flock -w 1 "$3" "$1" &
-  wait $! || status=$?
-  ((status != 0)) || return 0
-  { read -r pid holder <"$2"; } 2>/dev/null || true
-  if [[ $pid =~ ^[0-9]+$ && -n $holder ]] && is_running "$pid"; then
-    echo "$me: waiting for $holder." >&2
-  else
-    echo "$me: waiting for another ./run or ./check using ${4:-${2#"$root/"}}." >&2
+  if [[ $waiting_said == no ]]; then
+    flock -w 1 "$3" "$1" &
+    wait $! || status=$?
+    ((status != 0)) || return 0
+    { read -r pid holder <"$2"; } 2>/dev/null || true
+    if [[ $pid =~ ^[0-9]+$ && -n $holder ]] && is_running "$pid"; then
+      echo "$me: waiting for $holder." >&2
+    else
+      echo "$me: waiting for another ./run or ./check using ${4:-${2#"$root/"}}." >&2
+    fi
+    waiting_said=yes
   fi
   flock "$3" "$1" &
   wait $!
@@ -197,13 +265,18 @@ writable_or_refuse() {
 
 # configure PRESET: configures build/PRESET, afresh where it was configured for another
 # checkout (this one moved, or copied with its build folder), so that it builds these
-# sources and leaves the other's alone.
+# sources and leaves the other's alone, and where the last configure did not finish.
 configure() {
   local folder=$root/build/$1 status=0 free=""
   local -a fresh=()
   refuse_unusable_path
   if cached_source "$folder" && ! [[ $cached -ef $root ]]; then
     echo "$me: build/$1 was configured for ${cached@Q}, not for this checkout; configuring it afresh." >&2
+    fresh=(--fresh)
+  elif [[ -e $folder/CMakeCache.txt && ! -e $folder/build.ninja ]]; then
+    # Interrupted, or out of disk: its cache may hold a failed check (no threads found) or
+    # end short, and CMake would trust it on every later call.
+    echo "$me: the last configure of build/$1 did not finish; configuring it afresh." >&2
     fresh=(--fresh)
   fi
   # Written anew, or not at all: a configure that cannot write leaves no old one behind.

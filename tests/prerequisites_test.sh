@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 
 # The real tools the script needs besides the ones it looks for.
-real_tools=(bash env mktemp rm mkdir flock readlink dirname sleep)
+real_tools=(bash env mktemp rm mkdir flock readlink dirname sleep grep tee)
 
 stubs=$work/stubs
 mkdir -p "$stubs"
@@ -50,8 +50,9 @@ cat >"$stubs/sudo" <<'EOF'
 #!/bin/bash
 STUB_SUDO="sudo " exec "$@"
 EOF
-# The real timeout, cut to 3 s (or $STUB_CUT); the limit asked for and the apt-get command it bounds are
-# kept in $STUB_STATE/limits.
+# The real timeout, with the limit asked for, but 3 s where the case makes apt-get hang, so that
+# its limit is reached in seconds ($STUB_CUT overrides both); the limit asked for and the
+# apt-get command it bounds are kept in $STUB_STATE/limits.
 cat >"$stubs/timeout" <<'EOF'
 #!/bin/bash
 options=()
@@ -61,8 +62,10 @@ while [[ $1 == -* ]]; do
   shift
 done
 echo "$1 $2 $3" >>"$STUB_STATE/limits"
+limit=$1
 shift
-exec "$STUB_TIMEOUT" "${options[@]}" "${STUB_CUT:-3}" "$@"
+[[ $(<"$STUB_STATE/update") == hangs || -e $STUB_STATE/install-hangs ]] && limit=3
+exec "$STUB_TIMEOUT" "${options[@]}" "${STUB_CUT:-$limit}" "$@"
 EOF
 # What apt-get update says (with -q) on each kind of network, in German where asked; it
 # exits 0 on all of them.
@@ -82,11 +85,11 @@ if [[ $1 == update ]]; then
     partial) printf '%s\n' "Hit:1 http://deb.debian.org/debian bookworm InRelease" \
       "Err:2 http://security.debian.org bookworm-security InRelease" "Reading package lists..." "$fail" "$some" ;;
     nosource) echo "Reading package lists..." ;;
-    hangs) exec /bin/sleep 30 ;;
+    hangs) exec /bin/sleep 300 ;;
   esac
   exit 0
 fi
-[[ -e $STUB_STATE/install-hangs ]] && exec /bin/sleep 30
+[[ -e $STUB_STATE/install-hangs ]] && exec /bin/sleep 300
 [[ -e $STUB_STATE/fails ]] && { echo "E: Failed to fetch http://deb.debian.org/debian/pool/main/c/cmake/cmake_3.25.1-1_amd64.deb" >&2; exit 100; }
 install_stub() { /bin/ln -sf "$STUB_LIB/$1" "$STUB_BIN/$1"; }
 while (($# > 0)); do
@@ -317,8 +320,10 @@ apt-get $install ninja-build"
 # waits and then points to its message; a call after that tries afresh.
 title="two at once, no network: one apt-get call, one message"
 machine cmake=3.25.1 ninja g++ apt slow update=offline
-run_script build other &
-run_script build
+# Both started before either tried (as ./run tells it), however late the second one runs.
+since=$EPOCHREALTIME
+PREREQUISITES_SINCE=$since run_script build other &
+PREREQUISITES_SINCE=$since run_script build
 expect_status 1
 wait $!
 status=$? err=$(<"$case/other.err")
@@ -383,7 +388,7 @@ title="SIGINT during apt-get update: exit status 130, no install, nothing left, 
 machine ninja g++ gtest apt update=hangs
 token=left-$$-$RANDOM
 # exec: the call in the background is the script itself, which the signal must reach.
-STUB_CUT=60 STUB_TOKEN=$token in_case exec env --default-signal=INT "$case/tree/scripts/prerequisites" build 2>"$case/run.err" &
+STUB_CUT=600 STUB_TOKEN=$token in_case exec env --default-signal=INT "$case/tree/scripts/prerequisites" build 2>"$case/run.err" &
 interrupted=$!
 for ((tries = 0; tries < 3000; tries++)); do
   [[ $(<"$case/state/log") != *"apt-get update"* ]] || break

@@ -72,11 +72,11 @@ expect_calls() {
   [[ $(<"$calls") == "$2" ]] || fail "$1: calls of stub commands:"$'\n'"$(<"$calls")"$'\n'"expected:"$'\n'"$2"
   : >"$calls"
 }
-# await TITLE TEXT FILE...: waits (up to 60 s) until one of the files holds TEXT.
+# await TITLE TEXT FILE...: waits (up to 5 minutes) until one of the files holds TEXT.
 await() {
   local title=$1 text=$2 tries
   shift 2
-  for ((tries = 0; tries < 3000; tries++)); do
+  for ((tries = 0; tries < 15000; tries++)); do
     grep -qsF -- "$text" "$@" && return 0
     sleep 0.02
   done
@@ -86,7 +86,14 @@ await() {
 # Each call that a row may interrupt carries STUB_TOKEN=$token, and so do its descendants.
 token=left-$$-$RANDOM
 left_behind() { grep -lsaF "STUB_TOKEN=$token" /proc/[0-9]*/environ || true; }
-expect_none_left() { [[ -z $(left_behind) ]] || fail "$1: processes left behind: $(left_behind)"; }
+# (Those left behind are ended, so that the next rows start clean.)
+expect_none_left() {
+  local left pid
+  left=$(left_behind)
+  [[ -z $left ]] && return 0
+  fail "$1: processes left behind:"$'\n'"$(for pid in $left; do tr '\0' ' ' <"${pid%environ}cmdline"; echo; done)"
+  for pid in $left; do pid=${pid#/proc/}; kill -KILL "${pid%/environ}" 2>/dev/null; done
+}
 # A call in the background as a terminal would start it, where SIGINT is not ignored.
 started() { STUB_TOKEN=$token env --default-signal=INT "$@" & }
 lock_free() { flock -n "$1" true || fail "$2: $1 still held"; }
@@ -110,6 +117,12 @@ for option in --help -h; do
 done
 expect "./run alone" 2 "" ./run
 said "./run alone" 1 "$usage"
+# sh (dash on Debian) reads the scripts as far as the line that tells it to use bash.
+for script in run check; do
+  expect "sh ./$script" 2 "" sh "./$script" main
+  said "sh ./$script" 1 "this is a bash script: run it as ./$script"
+  [[ $(wc -l <"$work/err") == 1 ]] || fail "sh ./$script: said:"$'\n'"$(<"$work/err")"
+done
 
 title="a pipeline that cannot set up (no usable CMake or GoogleTest, no network)"
 PATH=$work/watch:$work/apt:$PATH expect "$title" 1 "" bash -c './run pairgen 8 1 | ./run main'
@@ -263,9 +276,22 @@ case $1 in
   --version) echo "cmake version 3.25.1" ;;
   --preset)
     folder=$PWD/build/$2
+    # As CMake does: a cache it did not make afresh is trusted, a failed check included.
+    if [[ $3 == --fresh ]]; then
+      rm -f "$folder/CMakeCache.txt"
+      echo "fresh configure $2" >>"$STUB_STEPS"
+    elif grep -qsx "CMAKE_HAVE_LIBC_PTHREAD:INTERNAL=" "$folder/CMakeCache.txt"; then
+      echo "Could NOT find Threads" >&2
+      exit 1
+    fi
     stub-step "$folder" configure "configure $2" || exit
     mkdir -p "$folder/CMakeFiles"
     echo "CMAKE_HOME_DIRECTORY:INTERNAL=$PWD" >"$folder/CMakeCache.txt"
+    # A configure that dies once its cache holds a failed check (a full disk, say).
+    [[ ! -e $STUB_GATES/configure-dies ]] || {
+      echo "CMAKE_HAVE_LIBC_PTHREAD:INTERNAL=" >>"$folder/CMakeCache.txt"
+      exit 1
+    }
     echo "probe probe/probe own_main correct" >"$folder/programs.txt"
     : >"$folder/CMakeFiles/rules.ninja"
     : >"$folder/build.ninja" ;;
@@ -273,17 +299,35 @@ case $1 in
 esac
 STUB
 # As ./run calls it, in the build folder: ninja TARGET, or ninja -n TARGET for a dry run.
+# $gates/stale makes the program out of date until ./run (not ./check) builds it; with
+# STUB_FORKS set, a build forks without pause, a line of output at times, and never ends.
 cat >"$stubs/ninja" <<'STUB'
 #!/bin/bash
 if [[ $1 == -n ]]; then
-  [[ -e $STUB_GATES/dirty ]] && echo "[1/1] Linking CXX executable probe/probe" || echo "ninja: no work to do."
+  [[ -e $STUB_GATES/dirty || -e $STUB_GATES/stale ]] && echo "[1/1] Linking CXX executable probe/probe" ||
+    echo "ninja: no work to do."
   exit 0
 fi
-[[ -e $STUB_GATES/dirty || ! -e $PWD/probe/probe ]] || { echo "ninja: no work to do."; exit 0; }
+if [[ -n ${STUB_FORKS:-} ]]; then
+  echo "start ninja forking" >>"$STUB_STEPS"
+  # Its children ignore SIGINT, as a shell's background ones do.
+  children=()
+  for ((i = 0; ; i++)); do
+    sleep 30 &
+    children+=($!)
+    ((${#children[@]} <= 20)) || { kill "${children[0]}"; children=("${children[@]:1}"); }
+    ((i % 16)) || echo "[$i/1000000] Building CXX object probe.o"
+  done
+fi
+[[ -e $STUB_GATES/dirty || -e $STUB_GATES/stale || ! -e $PWD/probe/probe ]] || { echo "ninja: no work to do."; exit 0; }
+rm -f "$STUB_GATES/stale"
 exec stub-step "$PWD" build "ninja $1"
 STUB
+# With STUB_ORPHAN set, a test that its ctest does not wait for: its parent is init from
+# the start, as a test's is once ctest has died of the signal before it.
 cat >"$stubs/ctest" <<'STUB'
 #!/bin/bash
+[[ -z ${STUB_ORPHAN:-} ]] || (bash -c 'trap "" INT; sleep 300' &)
 exec stub-step "$PWD/build/$2" tests "tests $2"
 STUB
 chmod +x "$stubs"/* "$stub_tree/scripts/prerequisites"
@@ -403,6 +447,136 @@ INT 130
 TERM 143
 HUP 129
 EOF
+
+# ended TITLE CALL STATUS: the background CALL, just signalled, ends with STATUS, and before
+# the SIGKILL that comes 10 s after the signal for what the signal did not end: what it
+# started was signalled, not left to be killed. (It takes some tenths of a second; a call
+# still running after 5 minutes is killed.)
+ended() {
+  local tries status since=${EPOCHREALTIME//[!0-9]/} took
+  for ((tries = 0; tries < 15000; tries++)); do
+    kill -0 "$2" 2>/dev/null || break
+    sleep 0.02
+  done
+  took=$(((${EPOCHREALTIME//[!0-9]/} - since) / 1000))
+  if ((tries == 15000)); then
+    fail "$1: still running after 5 minutes"
+    kill -KILL -- "-$2" "$2" 2>/dev/null
+  fi
+  { wait "$2"; } 2>/dev/null
+  status=$?
+  [[ $status == "$3" ]] || fail "$1: exit status $status, expected $3:"$'\n'"$(tail -5 "$work/err")"
+  ((took < 9000)) || fail "$1: ended $took ms after the signal, as by the SIGKILL after 10 s"
+}
+# in_session COMMAND...: COMMAND in the background in a process group of its own, as a
+# terminal starts it; a signal to the group is then a Ctrl-C.
+in_session() { STUB_TOKEN=$token setsid env --default-signal=INT "$@" & }
+
+# A build that forks without pause and writes as it goes, interrupted at moments drawn
+# from a fixed seed: SIGTERM to ./run alone, as a harness's terminate() sends it, and
+# SIGINT to its process group, as Ctrl-C sends it.
+RANDOM=25
+: >"$gates/dirty"
+for ((round = 0; round < 10; round++)); do
+  for way in "TERM 143 call" "INT 130 group"; do
+    read -r signal expected target <<<"$way"
+    title="SIG$signal to the $target of ./run, during a build that forks (round $round)"
+    : >"$steps"
+    STUB_FORKS=1 PATH=$stub_path in_session ./run probe >/dev/null 2>"$work/err"
+    call=$!
+    if await "$title" "start ninja forking" "$steps"; then
+      sleep "0.$((RANDOM % 3))$((RANDOM % 10))"
+      if [[ $target == call ]]; then kill "-$signal" $call; else kill "-$signal" -- "-$call"; fi
+      ended "$title" $call "$expected"
+      expect_none_left "$title"
+      lock_free build/.release.lock "$title"
+    fi
+  done
+done
+rm -f "$gates/dirty"
+: >"$steps"
+
+title="Ctrl-C to ./check's process group during its tests, a test outliving its ctest"
+close_gates tests
+STUB_ORPHAN=1 PATH=$stub_path in_session ./check >/dev/null 2>"$work/err"
+call=$!
+if await "$title" "start tests release" "$steps"; then
+  kill -INT -- -$call
+  ended "$title" $call 130
+  expect_none_left "$title"
+  lock_free build/.release.lock "$title"
+  lock_free build/.release.tests.lock "$title"
+fi
+unmark
+open_gates tests
+: >"$steps"
+
+title="a configure that died, its cache holding a failed check"
+rm -rf build/release
+: >"$gates/configure-dies"
+PATH=$stub_path expect "$title" 1 "" ./run probe
+said "$title" 1 "the configure of build/release wrote no build.ninja"
+rm "$gates/configure-dies"
+PATH=$stub_path expect "$title, the next call" 0 probe ./run probe
+said "$title, the next call" 1 "the last configure of build/release did not finish; configuring it afresh."
+[[ $(wc -l <"$work/err") == 1 ]] || fail "$title, the next call: said:"$'\n'"$(<"$work/err")"
+grep -qx "fresh configure release" "$steps" || fail "$title: not configured afresh:"$'\n'"$(<"$steps")"
+PATH=$stub_path expect "$title, the call after" 0 probe ./run probe
+quiet "$title, the call after"
+expect_steps_apart "$title"
+
+# A ./run that waits for the shared lock, then for the exclusive one, says so once.
+title="./run waiting for a ./check's build, then for its tests"
+close_gates build tests
+PATH=$stub_path started ./check >/dev/null 2>"$work/check1.err"
+checking=$!
+if await "$title" "start build release" "$steps"; then
+  : >"$gates/stale"
+  PATH=$stub_path started ./run probe >"$work/run.out" 2>"$work/run.err"
+  running=$!
+  await "$title" "waiting for ./check (pid $checking), which is building build/release." "$work/run.err"
+  open_gates build
+  # Until it waits for the exclusive lock, then a while, for a second message to show.
+  for ((tries = 0; tries < 15000; tries++)); do
+    for stat in /proc/[0-9]*/stat; do
+      line=$(<"$stat") 2>/dev/null || continue
+      line=${line##*) }
+      line=${line#* }
+      [[ ${line%% *} == "$running" && $(tr '\0' ' ' <"${stat%stat}cmdline") == "flock "*-x* ]] && break 2
+    done 2>/dev/null
+    sleep 0.02
+  done
+  sleep 2
+  open_gates tests
+  wait $running || fail "$title: exit status $?:"$'\n'"$(<"$work/run.err")"
+  [[ $(<"$work/run.out") == probe ]] || fail "$title: printed '$(<"$work/run.out")'"
+  [[ $(grep -c waiting "$work/run.err") == 1 ]] || fail "$title: said:"$'\n'"$(<"$work/run.err")"
+  before "$title" "end tests release" "start ninja probe"
+fi
+open_gates build tests
+wait $checking || fail "$title: ./check exited $?:"$'\n'"$(<"$work/check1.err")"
+expect_steps_apart "$title"
+
+title="bench/run's set-up during a ./run's build"
+mkdir -p bench
+cp "$source_dir/bench/lib.sh" bench/
+close_gates build
+: >"$gates/dirty"
+PATH=$stub_path started ./run probe >"$work/run.out" 2>"$work/run.err"
+running=$!
+if await "$title" "start ninja probe" "$steps"; then
+  PATH=$stub_path started bash -c 'source bench/lib.sh && bench_setup && echo set up' \
+    >"$work/bench.out" 2>"$work/bench.err"
+  benching=$!
+  await "$title" "waiting for ./run probe (pid $running), which is building build/release." "$work/bench.err"
+  open_gates build
+  wait $benching || fail "$title: exit status $?:"$'\n'"$(<"$work/bench.err")"
+  [[ $(<"$work/bench.out") == "set up" ]] || fail "$title: printed '$(<"$work/bench.out")'"
+  before "$title" "end ninja probe" "start build release"
+fi
+open_gates build
+wait $running || fail "$title: ./run exited $?:"$'\n'"$(<"$work/run.err")"
+expect_steps_apart "$title"
 
 title="SIGINT during ./check's tests"
 close_gates tests

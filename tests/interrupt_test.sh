@@ -11,7 +11,8 @@ set -uo pipefail
 
 lib=$(readlink -f "$1")
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# To the end, once begun, whatever signal comes next.
+trap 'trap "" INT TERM HUP; rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $title: $*" >&2; failures=$((failures + 1)); }
 
@@ -56,11 +57,11 @@ while IFS='|' read -r state signal target blocked expected; do
   STUB_TOKEN=$token setsid env --default-signal=INT bash "$work/script" "$lib" "$work/ready" "$state" \
     2>"$work/err" &
   script=$!
-  for ((tries = 0; tries < 3000; tries++)); do
+  for ((deadline = EPOCHSECONDS + 300; ; )); do
     [[ -e $work/ready && $(<"/proc/$script/wchan") == $blocked ]] 2>/dev/null && break
+    ((EPOCHSECONDS < deadline)) || { fail "never ready, or not blocked in $blocked: $(cat "/proc/$script/wchan" 2>&1)"; break; }
     sleep 0.02
   done
-  ((tries < 3000)) || fail "never ready, or not blocked in $blocked: $(cat "/proc/$script/wchan" 2>&1)"
   if [[ $target == script ]]; then
     kill "-$signal" $script
   else

@@ -7,7 +7,8 @@ set -uo pipefail
 
 script=$(readlink -f "$1")
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# To the end, once begun, whatever signal comes next.
+trap 'trap "" INT TERM HUP; rm -rf "$work"' EXIT
 failures=0
 
 # The real tools the script needs besides the ones it looks for.
@@ -376,7 +377,7 @@ title="a pipeline stage started after the other failed: one message"
 machine cmake=3.25.1 ninja g++ user apt
 record=$case/tree/build/prerequisites-failure.txt
 in_case "$case/tree/scripts/prerequisites" build 2>"$case/first.err" | {
-  until [[ -e $record ]]; do sleep 0.02; done
+  for ((deadline = EPOCHSECONDS + 300; EPOCHSECONDS < deadline; )); do [[ ! -e $record ]] || break; sleep 0.02; done
   in_case "$case/tree/scripts/prerequisites" build 2>"$case/second.err" >/dev/null
 }
 [[ $(<"$case/first.err") == *"then run again: libgtest-dev" &&
@@ -390,7 +391,7 @@ token=left-$$-$RANDOM
 # exec: the call in the background is the script itself, which the signal must reach.
 STUB_CUT=600 STUB_TOKEN=$token in_case exec env --default-signal=INT "$case/tree/scripts/prerequisites" build 2>"$case/run.err" &
 interrupted=$!
-for ((tries = 0; tries < 3000; tries++)); do
+for ((deadline = EPOCHSECONDS + 300; EPOCHSECONDS < deadline; )); do
   [[ $(<"$case/state/log") != *"apt-get update"* ]] || break
   sleep 0.02
 done

@@ -12,7 +12,10 @@ set -uo pipefail
 source_dir=$(readlink -f "$1")
 work=$(mktemp -d)
 mounted=""
+# To the end, once begun: a second signal (Ctrl-C reaches every process, and ./check then
+# signals its tests again) would cut it short and leave the copy behind.
 cleanup() {
+  trap '' INT TERM HUP
   [[ -z $mounted ]] || umount "$mounted"
   chmod -R u+w "$work" 2>/dev/null
   rm -rf "$work"
@@ -74,12 +77,13 @@ expect_calls() {
 }
 # await TITLE TEXT FILE...: waits (up to 5 minutes) until one of the files holds TEXT.
 await() {
-  local title=$1 text=$2 tries
+  local title=$1 text=$2 deadline=$((EPOCHSECONDS + 300))
   shift 2
-  for ((tries = 0; tries < 15000; tries++)); do
-    grep -qsF -- "$text" "$@" && return 0
+  until grep -qsF -- "$text" "$@"; do
+    ((EPOCHSECONDS < deadline)) || break
     sleep 0.02
   done
+  grep -qsF -- "$text" "$@" && return 0
   fail "$title: '$text' never came:"$'\n'"$(cat "$@" 2>/dev/null)"
   return 1
 }
@@ -453,13 +457,12 @@ EOF
 # started was signalled, not left to be killed. (It takes some tenths of a second; a call
 # still running after 5 minutes is killed.)
 ended() {
-  local tries status since=${EPOCHREALTIME//[!0-9]/} took
-  for ((tries = 0; tries < 15000; tries++)); do
-    kill -0 "$2" 2>/dev/null || break
+  local status since=${EPOCHREALTIME//[!0-9]/} deadline=$((EPOCHSECONDS + 300)) took
+  while kill -0 "$2" 2>/dev/null && ((EPOCHSECONDS < deadline)); do
     sleep 0.02
   done
   took=$(((${EPOCHREALTIME//[!0-9]/} - since) / 1000))
-  if ((tries == 15000)); then
+  if kill -0 "$2" 2>/dev/null; then
     fail "$1: still running after 5 minutes"
     kill -KILL -- "-$2" "$2" 2>/dev/null
   fi
@@ -537,7 +540,7 @@ if await "$title" "start build release" "$steps"; then
   await "$title" "waiting for ./check (pid $checking), which is building build/release." "$work/run.err"
   open_gates build
   # Until it waits for the exclusive lock, then a while, for a second message to show.
-  for ((tries = 0; tries < 15000; tries++)); do
+  for ((deadline = EPOCHSECONDS + 300; EPOCHSECONDS < deadline; )); do
     for stat in /proc/[0-9]*/stat; do
       line=$(<"$stat") 2>/dev/null || continue
       line=${line##*) }

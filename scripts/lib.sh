@@ -35,41 +35,84 @@ is_running() {
   [[ -n $state && $state != [ZX] ]]
 }
 
+# When this call started, in clock ticks since boot (field 22 of /proc/PID/stat), and the
+# mark of its processes as grep finds it in /proc/PID/environ.
+call_started() {
+  local line
+  local -a fields
+  call_started=0
+  { read -r line <"/proc/$$/stat"; } 2>/dev/null || return 0
+  fields=(${line##*) })
+  call_started=${fields[19]:-0}
+}
+call_started
+call_mark="^PROBLEM_SET_CALLS=(.* )?${call_id//./\\.}( .*)?\$"
+
 # Fills `found` with this call's living processes: those below it, at every depth, and
 # those that carry its id, with everything below them.
 find_ours() {
-  local stat line pid state rest marked
+  local stat line pid rest marked deadline
   local -A children=() living=() seen=()
-  local -a queue=($$)
+  local -a queue=($$) fields unsettled=()
   for stat in /proc/[0-9]*/stat; do
     { read -r line <"$stat"; } 2>/dev/null || continue
     pid=${line%% *}
-    rest=${line##*) }
-    state=${rest%% *}
-    rest=${rest#* }
-    children[${rest%% *}]+=" $pid"
-    [[ $state == [ZX] ]] || living[$pid]=1
+    fields=(${line##*) })
+    children[${fields[1]}]+=" $pid"
+    [[ ${fields[0]} == [ZX] ]] && continue
+    living[$pid]=1
+    # One of ours whose parent has ended shows its environment only once it is past an
+    # exec that has begun (its end of environment reads 0 meanwhile). Kernel threads and
+    # exiting processes have none for good.
+    if ((${fields[48]:-1} == 0 && (fields[6] & 0x200004) == 0 && fields[19] >= call_started)) &&
+      [[ -O /proc/$pid ]]; then
+      unsettled+=("$pid")
+    fi
   done
   # Without the mark itself, or grep would find its own environment.
-  marked=$(env -u PROBLEM_SET_CALLS grep -lsazE \
-    "^PROBLEM_SET_CALLS=(.* )?${call_id//./\\.}( .*)?\$" /proc/[0-9]*/environ) || true
+  marked=$(env -u PROBLEM_SET_CALLS grep -lsazE "$call_mark" /proc/[0-9]*/environ) || true
   for line in $marked; do
     line=${line#/proc/}
     queue+=("${line%/environ}")
   done
   found=()
   seen[$$]=1
-  while ((${#queue[@]} > 0)); do
-    pid=${queue[0]}
-    queue=("${queue[@]:1}")
-    if [[ $pid != "$$" ]]; then
-      [[ -z ${seen[$pid]:-} ]] || continue
-      seen[$pid]=1
-      [[ -z ${living[$pid]:-} ]] || found+=("$pid")
-    fi
-    for rest in ${children[$pid]:-}; do
-      queue+=("$rest")
+  while :; do
+    while ((${#queue[@]} > 0)); do
+      pid=${queue[0]}
+      queue=("${queue[@]:1}")
+      if [[ $pid != "$$" ]]; then
+        [[ -z ${seen[$pid]:-} ]] || continue
+        seen[$pid]=1
+        [[ -z ${living[$pid]:-} ]] || found+=("$pid")
+      fi
+      for rest in ${children[$pid]:-}; do
+        queue+=("$rest")
+      done
     done
+    # Those not found so far are looked at again as their exec ends, for a second at most.
+    rest=""
+    for pid in "${unsettled[@]}"; do
+      [[ -n ${seen[$pid]:-} ]] || rest+=" $pid"
+    done
+    unsettled=()
+    [[ -n $rest ]] || return 0
+    deadline=$((${EPOCHREALTIME//[!0-9]/} + 1000000))
+    while [[ -n $rest ]] && ((${EPOCHREALTIME//[!0-9]/} < deadline)); do
+      sleep 0.01
+      marked=$rest rest=""
+      for pid in $marked; do
+        { read -r line <"/proc/$pid/stat"; } 2>/dev/null || continue
+        fields=(${line##*) })
+        [[ ${fields[0]} != [ZX] ]] || continue
+        if ((${fields[48]:-1} == 0 && (fields[6] & 0x4) == 0)); then
+          rest+=" $pid"
+        elif env -u PROBLEM_SET_CALLS grep -qsazE "$call_mark" "/proc/$pid/environ"; then
+          queue+=("$pid")
+        fi
+      done
+    done
+    ((${#queue[@]} > 0)) || return 0
   done
 }
 

@@ -314,6 +314,12 @@ if [[ $1 == -n ]]; then
 fi
 if [[ -n ${STUB_FORKS:-} ]]; then
   echo "start ninja forking" >>"$STUB_STEPS"
+  # How it ended, where a signal it can catch ended it (not the SIGKILL that comes 10 s
+  # after the signal for what the signal did not end).
+  trap 'echo "ninja ended by SIGINT" >>"$STUB_STEPS"; exit 130' INT
+  trap 'echo "ninja ended by SIGTERM" >>"$STUB_STEPS"; exit 143' TERM
+  # Nor by the SIGPIPE of a write after Ctrl-C has ended the filter of its output.
+  trap '' PIPE
   # Its children ignore SIGINT, as a shell's background ones do.
   children=()
   for ((i = 0; ; i++)); do
@@ -452,16 +458,13 @@ TERM 143
 HUP 129
 EOF
 
-# ended TITLE CALL STATUS: the background CALL, just signalled, ends with STATUS, and before
-# the SIGKILL that comes 10 s after the signal for what the signal did not end: what it
-# started was signalled, not left to be killed. (It takes some tenths of a second; a call
-# still running after 5 minutes is killed.)
+# ended TITLE CALL STATUS: the background CALL, just signalled, ends with STATUS. (It takes
+# some tenths of a second; a call still running after 5 minutes is killed.)
 ended() {
-  local status since=${EPOCHREALTIME//[!0-9]/} deadline=$((EPOCHSECONDS + 300)) took
+  local status deadline=$((EPOCHSECONDS + 300))
   while kill -0 "$2" 2>/dev/null && ((EPOCHSECONDS < deadline)); do
     sleep 0.02
   done
-  took=$(((${EPOCHREALTIME//[!0-9]/} - since) / 1000))
   if kill -0 "$2" 2>/dev/null; then
     fail "$1: still running after 5 minutes"
     kill -KILL -- "-$2" "$2" 2>/dev/null
@@ -469,7 +472,6 @@ ended() {
   { wait "$2"; } 2>/dev/null
   status=$?
   [[ $status == "$3" ]] || fail "$1: exit status $status, expected $3:"$'\n'"$(tail -5 "$work/err")"
-  ((took < 9000)) || fail "$1: ended $took ms after the signal, as by the SIGKILL after 10 s"
 }
 # in_session COMMAND...: COMMAND in the background in a process group of its own, as a
 # terminal starts it; a signal to the group is then a Ctrl-C.
@@ -491,6 +493,8 @@ for ((round = 0; round < 10; round++)); do
       sleep "0.$((RANDOM % 3))$((RANDOM % 10))"
       if [[ $target == call ]]; then kill "-$signal" $call; else kill "-$signal" -- "-$call"; fi
       ended "$title" $call "$expected"
+      grep -qx "ninja ended by SIG\(INT\|TERM\)" "$steps" ||
+        fail "$title: the build was not ended by a signal it could catch:"$'\n'"$(<"$steps")"
       expect_none_left "$title"
       lock_free build/.release.lock "$title"
     fi

@@ -17,15 +17,22 @@
 call_id=$$.${EPOCHREALTIME//[!0-9]/}
 export PROBLEM_SET_CALLS=${PROBLEM_SET_CALLS:+$PROBLEM_SET_CALLS }$call_id
 
+# Fills `fields` with the fields of /proc/PID/stat from the state on (field 3 is
+# ${fields[0]}); the name before them, in parentheses, may hold anything. Fails where there
+# is no such process.
+stat_fields() {
+  local line
+  { read -r line <"/proc/$1/stat"; } 2>/dev/null || return 1
+  fields=(${line##*) })
+}
+
 # Sets state to the state letter of process PID in /proc (R, S, D, T, Z...), empty where
 # there is no such process.
 state_of() {
-  local line
+  local -a fields
   state=""
-  { read -r line <"/proc/$1/stat"; } 2>/dev/null || return 0
-  # The name, in parentheses, may hold anything; the state follows it.
-  line=${line##*) }
-  state=${line%% *}
+  stat_fields "$1" && state=${fields[0]}
+  return 0
 }
 
 # Living, and not a zombie waiting for its parent.
@@ -37,41 +44,39 @@ is_running() {
 
 # When this call started, in clock ticks since boot (field 22 of /proc/PID/stat), and the
 # mark of its processes as grep finds it in /proc/PID/environ.
-call_started() {
-  local line
-  local -a fields
-  call_started=0
-  { read -r line <"/proc/$$/stat"; } 2>/dev/null || return 0
-  fields=(${line##*) })
-  call_started=${fields[19]:-0}
-}
-call_started
+call_started=0
+stat_fields $$ && call_started=${fields[19]:-0}
+unset fields
 call_mark="^PROBLEM_SET_CALLS=(.* )?${call_id//./\\.}( .*)?\$"
+
+# The process whose `fields` these are is in an exec that has begun: its end of environment
+# (field 51) reads 0 until the exec is done. Kernel threads and exiting processes (flags,
+# field 9) read 0 for good.
+in_exec() {
+  ((${fields[48]:-1} == 0 && (fields[6] & 0x200004) == 0))
+}
 
 # Fills `found` with this call's living processes: those below it, at every depth, and
 # those that carry its id, with everything below them.
 find_ours() {
-  local stat line pid rest marked deadline
+  local stat pid rest waiting deadline line
   local -A children=() living=() seen=()
   local -a queue=($$) fields unsettled=()
   for stat in /proc/[0-9]*/stat; do
-    { read -r line <"$stat"; } 2>/dev/null || continue
-    pid=${line%% *}
-    fields=(${line##*) })
+    pid=${stat#/proc/}
+    pid=${pid%/stat}
+    stat_fields "$pid" || continue
     children[${fields[1]}]+=" $pid"
     [[ ${fields[0]} == [ZX] ]] && continue
     living[$pid]=1
-    # One of ours whose parent has ended shows its environment only once it is past an
-    # exec that has begun (its end of environment reads 0 meanwhile). Kernel threads and
-    # exiting processes have none for good.
-    if ((${fields[48]:-1} == 0 && (fields[6] & 0x200004) == 0 && fields[19] >= call_started)) &&
-      [[ -O /proc/$pid ]]; then
+    # One of ours whose parent has ended shows its mark only once its exec is done.
+    if in_exec && ((fields[19] >= call_started)) && [[ -O /proc/$pid ]]; then
       unsettled+=("$pid")
     fi
   done
   # Without the mark itself, or grep would find its own environment.
-  marked=$(env -u PROBLEM_SET_CALLS grep -lsazE "$call_mark" /proc/[0-9]*/environ) || true
-  for line in $marked; do
+  rest=$(env -u PROBLEM_SET_CALLS grep -lsazE "$call_mark" /proc/[0-9]*/environ) || true
+  for line in $rest; do
     line=${line#/proc/}
     queue+=("${line%/environ}")
   done
@@ -91,22 +96,19 @@ find_ours() {
       done
     done
     # Those not found so far are looked at again as their exec ends, for a second at most.
-    rest=""
+    waiting=""
     for pid in "${unsettled[@]}"; do
-      [[ -n ${seen[$pid]:-} ]] || rest+=" $pid"
+      [[ -n ${seen[$pid]:-} ]] || waiting+=" $pid"
     done
     unsettled=()
-    [[ -n $rest ]] || return 0
     deadline=$((${EPOCHREALTIME//[!0-9]/} + 1000000))
-    while [[ -n $rest ]] && ((${EPOCHREALTIME//[!0-9]/} < deadline)); do
+    while [[ -n $waiting ]] && ((${EPOCHREALTIME//[!0-9]/} < deadline)); do
       sleep 0.01
-      marked=$rest rest=""
-      for pid in $marked; do
-        { read -r line <"/proc/$pid/stat"; } 2>/dev/null || continue
-        fields=(${line##*) })
-        [[ ${fields[0]} != [ZX] ]] || continue
-        if ((${fields[48]:-1} == 0 && (fields[6] & 0x4) == 0)); then
-          rest+=" $pid"
+      rest=$waiting waiting=""
+      for pid in $rest; do
+        stat_fields "$pid" && [[ ${fields[0]} != [ZX] ]] || continue
+        if in_exec; then
+          waiting+=" $pid"
         elif env -u PROBLEM_SET_CALLS grep -qsazE "$call_mark" "/proc/$pid/environ"; then
           queue+=("$pid")
         fi

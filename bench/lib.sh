@@ -9,7 +9,9 @@
 
 set -euo pipefail
 
-BENCH_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BENCH_ROOT=$(CDPATH= cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd) &&
+    [[ -f $BENCH_ROOT/scripts/lib.sh ]] ||
+    { echo "bench: could not find the checkout (too many processes?)" >&2; exit 1; }
 BUILD="$BENCH_ROOT/build/release"
 DATA="$BENCH_ROOT/build/bench-data"
 BENCH_RUNS=${BENCH_RUNS:-3}
@@ -30,7 +32,7 @@ bench_setup() {
     take_lock 9 "$lock" -x build/release
     say_holder "$lock" "bench/run (pid $$), which is building build/release"
     [[ -f $BUILD/build.ninja ]] && belongs_here "$BUILD" || configure release >&2
-    child -C "$BENCH_ROOT" cmake --build --preset release >&2
+    child -C "$BENCH_ROOT" -s cmake --build --preset release >&2
     say_holder "$lock" "bench/run (pid $$), which is timing the programs of build/release"
     take_lock 9 "$lock" -s build/release
     if ! command -v hyperfine >/dev/null; then

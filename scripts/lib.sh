@@ -2,20 +2,44 @@
 # name in their messages) and $root (the checkout) first: children that end with their
 # caller, the locks of a build folder, and what is checked before one is configured.
 
+# Bash in POSIX mode (POSIXLY_CORRECT exported, bash --posix) reads these scripts as bash:
+# the mode is left, which also takes POSIXLY_CORRECT from what they start.
+set +o posix
+
 # --- Children that end with the caller ---
 # SIGINT, SIGTERM or SIGHUP ends the caller at once with the conventional status, once
 # every process it started, theirs included, has ended: nothing goes on after it, and no
 # lock stays held. A trap runs only between commands, so every child that may take long
 # runs in the background and is waited for with `wait`, which a trapped signal always
-# interrupts (a `read` of a child's output can sleep through it). Bash makes its
-# background children ignore SIGINT and SIGQUIT; `env --default-signal` undoes that, so
-# that a Ctrl-C at the terminal reaches them as it would in the foreground.
+# interrupts (a `read` of a child's output can sleep through it).
 
 # Every process a call starts carries the call's id in PROBLEM_SET_CALLS, after the ids of
 # the calls it runs under: one whose parent died first (a test whose ctest the signal ended
 # before it) is found by it. sudo drops it; what runs under sudo is reached through sudo.
 call_id=$$.${EPOCHREALTIME//[!0-9]/}
 export PROBLEM_SET_CALLS=${PROBLEM_SET_CALLS:+$PROBLEM_SET_CALLS }$call_id
+
+# A signal the caller made this shell ignore (nohup, trap '', a script's background job)
+# stays ignored for everything it starts; bash then refuses a trap for it. Bash makes its
+# background children ignore SIGINT and SIGQUIT: `${defaults[@]} COMMAND` gives them the
+# default of those the caller did not ignore, so that a Ctrl-C at the terminal reaches them
+# as it would in the foreground. CMake and Ninja catch SIGINT, SIGTERM and SIGHUP whatever
+# they inherit: where the caller ignores one, `${own_session[@]} COMMAND` starts them in a
+# session of their own, out of reach of the caller's process group; a signal this shell
+# traps still ends them through the handler.
+defaults=(env) own_session=()
+ignored=0
+while read -r line ignored; do
+  [[ $line != SigIgn: ]] || break
+  ignored=0
+done </proc/$$/status
+ignored=$((16#${ignored:-0}))
+restored=""
+((ignored & 1 << 1)) || restored+=INT,
+((ignored & 1 << 2)) || restored+=QUIT,
+[[ -z $restored ]] || defaults+=("--default-signal=${restored%,}")
+((!(ignored & (1 << 0 | 1 << 1 | 1 << 14)))) || own_session=(setsid --wait)
+unset line ignored restored
 
 # Fills `fields` with the fields of /proc/PID/stat from the state on (field 3 is
 # ${fields[0]}); the name before them, in parentheses, may hold anything. Fails where there
@@ -26,20 +50,10 @@ stat_fields() {
   fields=(${line##*) })
 }
 
-# Sets state to the state letter of process PID in /proc (R, S, D, T, Z...), empty where
-# there is no such process.
-state_of() {
-  local -a fields
-  state=""
-  stat_fields "$1" && state=${fields[0]}
-  return 0
-}
-
 # Living, and not a zombie waiting for its parent.
 is_running() {
-  local state
-  state_of "$1"
-  [[ -n $state && $state != [ZX] ]]
+  local -a fields
+  stat_fields "$1" && [[ ${fields[0]} != [ZX] ]]
 }
 
 # When this call started, in clock ticks since boot (field 22 of /proc/PID/stat), and the
@@ -49,19 +63,26 @@ stat_fields $$ && call_started=${fields[19]:-0}
 unset fields
 call_mark="^PROBLEM_SET_CALLS=(.* )?${call_id//./\\.}( .*)?\$"
 
-# The process whose `fields` these are is in an exec that has begun: its end of environment
-# (field 51) reads 0 until the exec is done. Kernel threads and exiting processes (flags,
-# field 9) read 0 for good.
-in_exec() {
-  ((${fields[48]:-1} == 0 && (fields[6] & 0x200004) == 0))
+# marked PID: process PID carries this call's id, or (status 2) shows no environment at
+# all, as while an exec is under way; read by the shell itself, for one process at a time.
+marked() {
+  local entry
+  local -a entries=()
+  { mapfile -d '' entries <"/proc/$1/environ"; } 2>/dev/null || return 1
+  ((${#entries[@]} > 0)) || return 2
+  for entry in "${entries[@]}"; do
+    [[ $entry != PROBLEM_SET_CALLS=* || " ${entry#*=} " != *" $call_id "* ]] || return 0
+  done
+  return 1
 }
 
 # Fills `found` with this call's living processes: those below it, at every depth, and
-# those that carry its id, with everything below them.
+# those that carry its id, with everything below them. (The handler's own commands, here
+# and below, hold no lock: killed meanwhile, it leaves them none.)
 find_ours() {
-  local stat pid rest waiting deadline line
+  local stat pid rest waiting deadline line status
   local -A children=() living=() seen=()
-  local -a queue=($$) fields unsettled=()
+  local -a queue=($$) fields young=()
   for stat in /proc/[0-9]*/stat; do
     pid=${stat#/proc/}
     pid=${pid%/stat}
@@ -69,16 +90,20 @@ find_ours() {
     children[${fields[1]}]+=" $pid"
     [[ ${fields[0]} == [ZX] ]] && continue
     living[$pid]=1
-    # One of ours whose parent has ended shows its mark only once its exec is done.
-    if in_exec && ((fields[19] >= call_started)) && [[ -O /proc/$pid ]]; then
-      unsettled+=("$pid")
+    # Started since this call, by this user, neither a kernel thread nor exiting (flags,
+    # field 9): where its parent has ended, it is found by its mark alone.
+    if ((fields[19] >= call_started && (fields[6] & 0x200004) == 0)) && [[ -O /proc/$pid ]]; then
+      young+=("$pid")
     fi
   done
   # Without the mark itself, or grep would find its own environment.
-  rest=$(env -u PROBLEM_SET_CALLS grep -lsazE "$call_mark" /proc/[0-9]*/environ) || true
+  rest=$(env -u PROBLEM_SET_CALLS grep -lsazE "$call_mark" /proc/[0-9]*/environ 7>&- 8>&- 9>&-) || true
   for line in $rest; do
     line=${line#/proc/}
-    queue+=("${line%/environ}")
+    line=${line%/environ}
+    queue+=("$line")
+    # (One started since the states were read is living all the same.)
+    [[ -n ${living[$line]:-} ]] || ! is_running "$line" || living[$line]=1
   done
   found=()
   seen[$$]=1
@@ -95,86 +120,95 @@ find_ours() {
         queue+=("$rest")
       done
     done
-    # Those not found so far are looked at again as their exec ends, for a second at most.
+    # The young ones not found are looked at again, one by one: grep may have met one in
+    # an exec, which leaves the environment empty until it is done; such a one is looked
+    # at until its exec ends, for a second at most.
     waiting=""
-    for pid in "${unsettled[@]}"; do
+    for pid in "${young[@]}"; do
       [[ -n ${seen[$pid]:-} ]] || waiting+=" $pid"
     done
-    unsettled=()
+    young=()
     deadline=$((${EPOCHREALTIME//[!0-9]/} + 1000000))
-    while [[ -n $waiting ]] && ((${EPOCHREALTIME//[!0-9]/} < deadline)); do
-      sleep 0.01
+    while [[ -n $waiting ]]; do
       rest=$waiting waiting=""
       for pid in $rest; do
         stat_fields "$pid" && [[ ${fields[0]} != [ZX] ]] || continue
-        if in_exec; then
-          waiting+=" $pid"
-        elif env -u PROBLEM_SET_CALLS grep -qsazE "$call_mark" "/proc/$pid/environ"; then
-          queue+=("$pid")
-        fi
+        status=0
+        marked "$pid" || status=$?
+        ((status != 0)) || queue+=("$pid")
+        ((status != 2)) || waiting+=" $pid"
       done
+      [[ -n $waiting ]] && ((${EPOCHREALTIME//[!0-9]/} < deadline)) || break
+      sleep 0.01 7>&- 8>&- 9>&-
     done
     ((${#queue[@]} > 0)) || return 0
   done
 }
 
-# Waits until each PID has stopped, ended or become a zombie: `kill -STOP` returns before
-# its target stops, and a process in the middle of a fork stops only once its child
-# exists. Bounded, for one in an uninterruptible sleep.
-await_stopped() {
-  local pid state tries
-  local -a left=("$@") still
-  for ((tries = 0; tries < 200 && ${#left[@]} > 0; tries++)); do
-    ((tries == 0)) || sleep 0.01
-    still=()
-    for pid in "${left[@]}"; do
-      state_of "$pid"
-      [[ -z $state || $state == [TtZX] ]] || still+=("$pid")
+# Fills `found` with the processes below PID as the kernel lists the children of each:
+# no scan of /proc, so that the first signal goes out at once. find_ours then finds what
+# this misses (one whose parent has ended, one started meanwhile).
+below() {
+  local -a queue=("$1") children
+  local file
+  found=()
+  while ((${#queue[@]} > 0)); do
+    for file in /proc/"${queue[0]}"/task/*/children; do
+      children=()
+      { read -r -a children <"$file"; } 2>/dev/null
+      found+=("${children[@]}")
+      queue+=("${children[@]}")
     done
-    left=("${still[@]}")
+    queue=("${queue[@]:1}")
   done
 }
 
-# Stops every process of this call, until no new one appears, so that none starts another
-# meanwhile; then ends them: SIGINT, which a shell does not report as it reports a child
-# ended by SIGTERM, and SIGTERM for those that ignore it (bash's background children).
-# They and whatever their clean-up starts get 10 s; then SIGKILL for all that are left.
+# find_ours, counting in `empty` the looks in a row that found nothing: a process started
+# during a look by one that ended during it is seen only by the next look, so that the
+# call's processes are known to be gone after two empty looks.
+look() {
+  find_ours
+  if ((${#found[@]} > 0)); then empty=0; else ((empty += 1)); fi
+}
+
+# Signals every process of this call as it is found, once: SIGINT, which a shell does not
+# report as it reports a child ended by SIGTERM, SIGTERM for those that ignore it (bash's
+# background children), and SIGCONT for one that was stopped. It stops none and waits for
+# nothing before the first signal, so that nothing is left stopped or unsignalled for
+# want of this handler, should it be killed. Those found since, started before their
+# parent had the signal or by its clean-up, are signalled in turn; all get 10 s, then
+# SIGKILL for whatever is left.
 end_descendants() {
-  local pid more=yes tries deadline
-  local -a found=() stopped=()
-  local -A held=() killed=()
-  while [[ $more == yes ]]; do
-    more=no stopped=()
-    find_ours
-    for pid in "${found[@]}"; do
-      [[ -z ${held[$pid]:-} ]] || continue
-      held[$pid]=1
-      # One that cannot be stopped (root's, under sudo, which relays the signals) is not
-      # waited for here, nor a reason to look again: it may go on starting others.
-      kill -STOP "$pid" 2>/dev/null || continue
-      stopped+=("$pid")
-      more=yes
-    done
-    await_stopped "${stopped[@]}"
-  done
-  ((${#held[@]} > 0)) || return 0
-  kill -INT "${!held[@]}" 2>/dev/null
-  kill -TERM "${!held[@]}" 2>/dev/null
-  kill -CONT "${!held[@]}" 2>/dev/null
+  local pid tries deadline pause=no empty=0
+  local -a found=() new
+  local -A signalled=() killed=()
+  below $$
   deadline=$((${EPOCHREALTIME//[!0-9]/} + 10000000))
   while ((${EPOCHREALTIME//[!0-9]/} < deadline)); do
-    find_ours
-    ((${#found[@]} > 0)) || return 0
-    sleep 0.1
+    new=()
+    for pid in "${found[@]}"; do
+      [[ -n ${signalled[$pid]:-} ]] || { signalled[$pid]=1 && new+=("$pid"); }
+    done
+    if ((${#new[@]} > 0)); then
+      # (Root's, under sudo, cannot be signalled from here; sudo relays the signals.)
+      kill -INT "${new[@]}" 2>/dev/null
+      kill -TERM "${new[@]}" 2>/dev/null
+      kill -CONT "${new[@]}" 2>/dev/null
+    elif [[ $pause == yes ]]; then
+      sleep 0.1 7>&- 8>&- 9>&-
+    fi
+    pause=yes
+    look
+    ((empty < 2)) || return 0
   done
   for ((tries = 0; tries < 50; tries++)); do
-    find_ours
-    ((${#found[@]} > 0)) || return 0
+    look
+    ((empty < 2)) || return 0
     for pid in "${found[@]}"; do
       [[ -n ${killed[$pid]:-} ]] || kill -KILL "$pid" 2>/dev/null
       killed[$pid]=1
     done
-    sleep 0.1
+    sleep 0.1 7>&- 8>&- 9>&-
   done
 }
 
@@ -194,16 +228,16 @@ trap 'on_signal INT 2' INT
 trap 'on_signal TERM 15' TERM
 trap 'on_signal HUP 1' HUP
 
-# child [-C DIR] COMMAND...: runs the external COMMAND (in DIR, entered by its physical
-# path) and returns its status. The lock descriptors 7, 8 and 9 are not passed on, so a
-# process left behind could never hold a lock.
+# child [-C DIR] [-s] COMMAND...: runs the external COMMAND (in DIR, entered by its
+# physical path; with -s, CMake or Ninja, in a session of its own where the caller ignores
+# a signal) and returns its status. The lock descriptors 7, 8 and 9 are not passed on, so
+# a process left behind could never hold a lock.
 child() {
-  local status=0
-  if [[ $1 == -C ]]; then
-    (cd -P "$2" && shift 2 && exec env --default-signal=INT,QUIT "$@") 7>&- 8>&- 9>&- &
-  else
-    env --default-signal=INT,QUIT "$@" 7>&- 8>&- 9>&- &
-  fi
+  local status=0 dir=""
+  [[ $1 != -C ]] || { dir=$2 && shift 2; }
+  local -a start=("${defaults[@]}")
+  [[ $1 != -s ]] || { start+=("${own_session[@]}") && shift; }
+  ([[ -z $dir ]] || cd -P "$dir" || exit; exec "${start[@]}" "$@") 7>&- 8>&- 9>&- &
   wait $! || status=$?
   return $status
 }
@@ -326,7 +360,7 @@ configure() {
   fi
   # Written anew, or not at all: a configure that cannot write leaves no old one behind.
   rm -f "$folder/build.ninja"
-  child -C "$root" cmake --preset "$1" "${fresh[@]}" || status=$?
+  child -C "$root" -s cmake --preset "$1" "${fresh[@]}" || status=$?
   [[ -f $folder/build.ninja ]] || {
     free=$(df -Pk "$root/build" 2>/dev/null | { read -r _ && read -r _ _ _ free _ && echo "$free"; }) || true
     if [[ $free =~ ^[0-9]+$ ]] && ((free < 100 * 1024)); then

@@ -54,7 +54,7 @@ SCRIPT
 while IFS='|' read -r state signal target blocked expected; do
   title="SIG$signal to the $target, blocked in $state"
   rm -f "$work/ready"
-  STUB_TOKEN=$token setsid env --default-signal=INT bash "$work/script" "$lib" "$work/ready" "$state" \
+  STUB_TOKEN=$token setsid env --default-signal=INT,TERM,HUP bash "$work/script" "$lib" "$work/ready" "$state" \
     2>"$work/err" &
   script=$!
   for ((deadline = EPOCHSECONDS + 300; ; )); do

@@ -12,7 +12,7 @@ trap 'trap "" INT TERM HUP; rm -rf "$work"' EXIT
 failures=0
 
 # The real tools the script needs besides the ones it looks for.
-real_tools=(bash env mktemp rm mkdir flock readlink dirname sleep grep tee)
+real_tools=(bash env rm mkdir flock readlink sleep grep tee)
 
 stubs=$work/stubs
 mkdir -p "$stubs"
@@ -40,7 +40,9 @@ cat >"$stubs/clang++" <<'EOF'
 version=$(<"$STUB_STATE/clang-version")
 case " $* " in
   *" -dumpversion "*) echo "$version" ;;
-  *" -fsanitize="*) /bin/cat >/dev/null; [[ -e $STUB_STATE/rt-${version%%.*} ]] ;;
+  *" -fsanitize="*)
+    [[ ! -e $STUB_STATE/link-hangs ]] || { : >"$STUB_STATE/linking"; exec /bin/sleep 900; }
+    /bin/cat >/dev/null; [[ -e $STUB_STATE/rt-${version%%.*} ]] ;;
 esac
 EOF
 cat >"$stubs/id" <<'EOF'
@@ -389,7 +391,7 @@ title="SIGINT during apt-get update: exit status 130, no install, nothing left, 
 machine ninja g++ gtest apt update=hangs
 token=left-$$-$RANDOM
 # exec: the call in the background is the script itself, which the signal must reach.
-STUB_CUT=600 STUB_TOKEN=$token in_case exec env --default-signal=INT "$case/tree/scripts/prerequisites" build 2>"$case/run.err" &
+STUB_CUT=600 STUB_TOKEN=$token in_case exec env --default-signal=INT,TERM,HUP "$case/tree/scripts/prerequisites" build 2>"$case/run.err" &
 interrupted=$!
 for ((deadline = EPOCHSECONDS + 300; EPOCHSECONDS < deadline; )); do
   [[ $(<"$case/state/log") != *"apt-get update"* ]] || break
@@ -409,6 +411,32 @@ echo ok >"$case/state/update"
 run_script build
 expect_status 0
 expect_said "installed what the build needs"
+
+# (A link that the script waits for in the foreground would defer the signal until the
+# link ends, 15 minutes on: one that has not ended 5 minutes after the signal fails.)
+title="SIGTERM during the sanitizer link check: at once, nothing left in TMPDIR or running"
+machine "${everything[@]}" apt link-hangs
+mkdir "$case/tmp"
+STUB_TOKEN=$token TMPDIR=$case/tmp in_case exec env --default-signal=INT,TERM,HUP "$case/tree/scripts/prerequisites" test \
+  2>"$case/run.err" &
+interrupted=$!
+for ((deadline = EPOCHSECONDS + 300; EPOCHSECONDS < deadline; )); do
+  [[ ! -e $case/state/linking ]] || break
+  sleep 0.02
+done
+kill -TERM $interrupted
+for ((deadline = EPOCHSECONDS + 300; EPOCHSECONDS < deadline; )); do
+  kill -0 $interrupted 2>/dev/null || break
+  sleep 0.02
+done
+kill -0 $interrupted 2>/dev/null && { fail "still running 5 minutes after the signal"; kill -KILL $interrupted; }
+wait $interrupted
+status=$? err=$(<"$case/run.err")
+expect_status 143
+[[ -z $(ls -A "$case/tmp") ]] || fail "left in TMPDIR: $(ls -A "$case/tmp")"
+left=$(grep -lsaF "STUB_TOKEN=$token" /proc/[0-9]*/environ)
+[[ -z $left ]] || fail "processes left behind: $left"
+for pid in $left; do pid=${pid#/proc/}; kill -KILL "${pid%/environ}" 2>/dev/null; done
 
 ((failures == 0)) && echo "prerequisites: every case passed"
 ((failures == 0))

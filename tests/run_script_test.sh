@@ -98,8 +98,9 @@ expect_none_left() {
   fail "$1: processes left behind:"$'\n'"$(for pid in $left; do tr '\0' ' ' <"${pid%environ}cmdline"; echo; done)"
   for pid in $left; do pid=${pid#/proc/}; kill -KILL "${pid%/environ}" 2>/dev/null; done
 }
-# A call in the background as a terminal would start it, where SIGINT is not ignored.
-started() { STUB_TOKEN=$token env --default-signal=INT "$@" & }
+# A call in the background as a terminal would start it, where SIGINT is not ignored, nor
+# SIGTERM or SIGHUP where the test's caller ignores them (nohup ./check).
+started() { STUB_TOKEN=$token env --default-signal=INT,TERM,HUP "$@" & }
 lock_free() { flock -n "$1" true || fail "$2: $1 still held"; }
 # interrupt TITLE CALL TEXT FILE: once FILE holds TEXT, SIGINT to the background CALL, which
 # must end with status 130 (its stderr in $work/err) and leave no process behind.
@@ -178,6 +179,10 @@ expect "the checkout moved" 0 edited ./run run_probe
 said "the checkout moved" 1 "configuring it afresh"
 expect "the checkout moved, warm" 0 edited ./run run_probe
 quiet "the checkout moved, warm"
+# (The other entry scripts meet CDPATH in the stub tree, below.)
+title="the install script by a relative path, CDPATH exported"
+expect "$title" 0 "" bash -c 'cd "$1" && CDPATH=. moved/scripts/prerequisites build' - "$work"
+quiet "$title"
 cp -a "$moved" "$work/copy"
 sed -i 's/edited/copied/' "$work/copy/promotion/run_probe.cpp"
 expect "a copy, edited" 0 copied "$work/copy/run" run_probe
@@ -244,8 +249,11 @@ stubs=$work/stub-bin
 gates=$work/gates
 steps=$work/steps
 mkdir -p "$stub_tree/scripts" "$stubs" "$gates"
+mkdir -p "$stub_tree/.ci" "$stub_tree/bench"
 cp "$source_dir/run" "$source_dir/check" "$stub_tree/"
 cp "$source_dir/scripts/lib.sh" "$stub_tree/scripts/"
+cp "$source_dir/.ci/run" "$stub_tree/.ci/"
+cp "$source_dir/bench/run" "$source_dir/bench/lib.sh" "$stub_tree/bench/"
 printf '#!/bin/bash\necho "prerequisites $*" >>"%s"\n' "$steps" >"$stub_tree/scripts/prerequisites"
 cat >"$stubs/stub-step" <<'STUB'
 #!/bin/bash
@@ -303,8 +311,12 @@ case $1 in
 esac
 STUB
 # As ./run calls it, in the build folder: ninja TARGET, or ninja -n TARGET for a dry run.
-# $gates/stale makes the program out of date until ./run (not ./check) builds it; with
-# STUB_FORKS set, a build forks without pause, a line of output at times, and never ends.
+# $gates/stale makes the program out of date until ./run (not ./check) builds it. With
+# STUB_FORKS=0, a build forks without pause, a line of output at times, and never ends;
+# with STUB_FORKS=N, it does so for N seconds, its children ending by themselves within a
+# second, then ends. With STUB_CATCHES set, it catches SIGINT, SIGTERM and SIGHUP whatever
+# it inherits, as Ninja does, and says so as Ninja does; with STUB_ENDS, its build ends as
+# one that a signal stopped (interrupted), that SIGKILL ended (killed) or that failed.
 cat >"$stubs/ninja" <<'STUB'
 #!/bin/bash
 if [[ $1 == -n ]]; then
@@ -321,16 +333,31 @@ if [[ -n ${STUB_FORKS:-} ]]; then
   # Nor by the SIGPIPE of a write after Ctrl-C has ended the filter of its output.
   trap '' PIPE
   # Its children ignore SIGINT, as a shell's background ones do.
-  children=()
-  for ((i = 0; ; i++)); do
-    sleep 30 &
+  children=() lasting=30
+  ((STUB_FORKS == 0)) || lasting=1
+  for ((i = 0; STUB_FORKS == 0 || SECONDS < STUB_FORKS; i++)); do
+    sleep $lasting &
     children+=($!)
     ((${#children[@]} <= 20)) || { kill "${children[0]}"; children=("${children[@]:1}"); }
     ((i % 16)) || echo "[$i/1000000] Building CXX object probe.o"
   done
+  exit 0
 fi
+case ${STUB_ENDS:-} in
+  interrupted) echo "ninja: build stopped: interrupted by user."; exit 2 ;;
+  killed) kill -KILL $$ ;;
+  failed) echo "FAILED: probe/probe"; exit 1 ;;
+esac
 [[ -e $STUB_GATES/dirty || -e $STUB_GATES/stale || ! -e $PWD/probe/probe ]] || { echo "ninja: no work to do."; exit 0; }
 rm -f "$STUB_GATES/stale"
+if [[ -n ${STUB_CATCHES:-} ]]; then
+  [[ -n ${STUB_CAUGHT:-} ]] || STUB_CAUGHT=1 exec env --default-signal=INT,TERM,HUP "$0" "$@"
+  trap 'kill $step; echo "ninja caught a signal" >>"$STUB_STEPS"; echo "ninja: build stopped: interrupted by user."; exit 2' INT TERM HUP
+  stub-step "$PWD" build "ninja $1" &
+  step=$!
+  wait $step
+  exit
+fi
 exec stub-step "$PWD" build "ninja $1"
 STUB
 # With STUB_ORPHAN set, a test that its ctest does not wait for: its parent is init from
@@ -475,22 +502,26 @@ ended() {
 }
 # in_session COMMAND...: COMMAND in the background in a process group of its own, as a
 # terminal starts it; a signal to the group is then a Ctrl-C.
-in_session() { STUB_TOKEN=$token setsid env --default-signal=INT "$@" & }
+in_session() { STUB_TOKEN=$token setsid env --default-signal=INT,TERM,HUP "$@" & }
 
 # A build that forks without pause and writes as it goes, interrupted at moments drawn
 # from a fixed seed: SIGTERM to ./run alone, as a harness's terminate() sends it, and
 # SIGINT to its process group, as Ctrl-C sends it.
+# forking_build TITLE SECONDS: ./run in a session of its own ($call), its build forking
+# (STUB_FORKS=SECONDS); returns once it has forked for a time drawn from the seed.
+forking_build() {
+  : >"$steps"
+  STUB_FORKS=$2 PATH=$stub_path in_session ./run probe >/dev/null 2>"$work/err"
+  call=$!
+  await "$1" "start ninja forking" "$steps" && sleep "0.$((RANDOM % 3))$((RANDOM % 10))"
+}
 RANDOM=25
 : >"$gates/dirty"
 for ((round = 0; round < 10; round++)); do
   for way in "TERM 143 call" "INT 130 group"; do
     read -r signal expected target <<<"$way"
     title="SIG$signal to the $target of ./run, during a build that forks (round $round)"
-    : >"$steps"
-    STUB_FORKS=1 PATH=$stub_path in_session ./run probe >/dev/null 2>"$work/err"
-    call=$!
-    if await "$title" "start ninja forking" "$steps"; then
-      sleep "0.$((RANDOM % 3))$((RANDOM % 10))"
+    if forking_build "$title" 0; then
       if [[ $target == call ]]; then kill "-$signal" $call; else kill "-$signal" -- "-$call"; fi
       ended "$title" $call "$expected"
       grep -qx "ninja ended by SIG\(INT\|TERM\)" "$steps" ||
@@ -501,6 +532,104 @@ for ((round = 0; round < 10; round++)); do
   done
 done
 rm -f "$gates/dirty"
+: >"$steps"
+
+# SIGTERM to ./run alone during a build, then SIGKILL, as a harness's terminate() and then
+# kill() send them, at moments drawn from a fixed seed. Wherever the SIGKILL lands in the
+# handler's work, no process of the call may be left stopped, and what is left (what the
+# signal had not reached yet) ends by itself: this build after 3 s, its children a second
+# later.
+stopped_ones() {
+  local file line
+  for file in $(left_behind); do
+    { read -r line <"${file%environ}stat"; } 2>/dev/null || continue
+    line=${line##*) }
+    [[ $line != [Tt]* ]] || tr '\0' ' ' <"${file%environ}cmdline"
+  done
+}
+RANDOM=29
+for ((round = 0; round < 10; round++)); do
+  title="SIGTERM then SIGKILL to ./run during a build that forks (round $round)"
+  if forking_build "$title" 3; then
+    kill -TERM $call
+    sleep "0.$((RANDOM % 3))$((RANDOM % 10))"
+    kill -KILL $call 2>/dev/null
+    { wait $call; } 2>/dev/null
+    status=$?
+    [[ $status == 137 || $status == 143 ]] || fail "$title: exit status $status:"$'\n'"$(<"$work/err")"
+    for ((deadline = EPOCHSECONDS + 300; ; )); do
+      [[ -n $(left_behind) ]] || break
+      stopped=$(stopped_ones)
+      [[ -z $stopped ]] || { fail "$title: left stopped:"$'\n'"$stopped"; break; }
+      ((EPOCHSECONDS < deadline)) || break
+      sleep 0.05
+    done
+    expect_none_left "$title"
+    lock_free build/.release.lock "$title"
+  fi
+done
+rm -f "$gates/dirty"
+: >"$steps"
+
+# A signal the caller made ./run ignore (nohup, trap '', a script's background job) stays
+# ignored for everything it starts: sent to the call's process group during the build, it
+# ends nothing, not even a build tool that catches it whatever it inherits, as Ninja does.
+for signal in INT HUP TERM; do
+  title="SIG$signal ignored at entry, sent to the group during the build"
+  close_gates build
+  : >"$gates/dirty"
+  STUB_CATCHES=1 PATH=$stub_path in_session bash -c "trap '' $signal; exec ./run probe" \
+    >"$work/out" 2>"$work/err"
+  call=$!
+  if await "$title" "start ninja probe" "$steps"; then
+    kill "-$signal" -- "-$call"
+    # (Time for the signal to act where it would, before the build can end.)
+    sleep 0.5
+    open_gates build
+    ended "$title" $call 0
+    [[ $(<"$work/out") == probe ]] || fail "$title: printed '$(<"$work/out")'"
+    ! grep -q "caught\|prerequisites" "$steps" || fail "$title: steps:"$'\n'"$(<"$steps")"
+  fi
+  unmark
+  open_gates build
+  expect_steps_apart "$title"
+done
+
+# A build that a signal stopped (Ninja says so, with status 2), or that a signal ended, ends
+# the call with its status and one line; only one that failed is followed by the set-up.
+# how it ends | exit status | set-up runs | lines saying it was interrupted
+while read -r how expected set_up lines; do
+  title="a build that ends $how"
+  : >"$gates/dirty"
+  STUB_ENDS=$how PATH=$stub_path expect "$title" "$expected" "" ./run probe
+  said "$title" "$lines" "./run: the build of probe was interrupted (status $expected)."
+  [[ $(grep -c "^prerequisites" "$steps") == "$set_up" ]] || fail "$title: steps:"$'\n'"$(<"$steps")"
+  unmark
+  expect_steps_apart "$title"
+done <<'ROWS'
+interrupted 2 0 1
+killed 137 0 1
+failed 1 1 0
+ROWS
+rm -f "$gates/dirty"
+
+# Each entry script called by a relative path, with an exported CDPATH (with which cd goes
+# where it finds the folder first, and prints it) or in bash's POSIX mode.
+# environment | command, from the stub tree's parent | exit status | standard output | said
+while IFS='|' read -r setting command expected stdout text; do
+  title="$setting $command"
+  PATH=$stub_path expect "$title" "$expected" "$stdout" bash -c "cd \"\$1\" && env $setting $command" - "$work"
+  [[ -z $text ]] || said "$title" 1 "$text"
+  expect_steps_apart "$title"
+done <<'ROWS'
+CDPATH=.|stub-tree/run probe|0|probe|
+CDPATH=.|stub-tree/check|0||
+CDPATH=.|stub-tree/.ci/run|0||
+CDPATH=.|stub-tree/bench/run no_such_problem|2||bench: no bench/no_such_problem.sh
+POSIXLY_CORRECT=1|stub-tree/run probe|0|probe|
+POSIXLY_CORRECT=1|bash stub-tree/check|0||
+|bash --posix stub-tree/run probe|0|probe|
+ROWS
 : >"$steps"
 
 title="Ctrl-C to ./check's process group during its tests, a test outliving its ctest"
@@ -565,8 +694,6 @@ wait $checking || fail "$title: ./check exited $?:"$'\n'"$(<"$work/check1.err")"
 expect_steps_apart "$title"
 
 title="bench/run's set-up during a ./run's build"
-mkdir -p bench
-cp "$source_dir/bench/lib.sh" bench/
 close_gates build
 : >"$gates/dirty"
 PATH=$stub_path started ./run probe >"$work/run.out" 2>"$work/run.err"

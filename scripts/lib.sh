@@ -24,9 +24,10 @@ export PROBLEM_SET_CALLS=${PROBLEM_SET_CALLS:+$PROBLEM_SET_CALLS }$call_id
 # background children ignore SIGINT and SIGQUIT: `${defaults[@]} COMMAND` gives them the
 # default of those the caller did not ignore, so that a Ctrl-C at the terminal reaches them
 # as it would in the foreground. CMake and Ninja catch SIGINT, SIGTERM and SIGHUP whatever
-# they inherit: where the caller ignores one, `${own_session[@]} COMMAND` starts them in a
-# session of their own, out of reach of the caller's process group; a signal this shell
-# traps still ends them through the handler.
+# they inherit, and CTest gives its tests the default of every signal: where the caller
+# ignores one of those, `${own_session[@]} COMMAND` starts them in a session of their own,
+# out of reach of the caller's process group; a signal this shell traps still ends them
+# through the handler. (Not the set-up: sudo may have to ask for a password.)
 defaults=(env) own_session=()
 ignored=0
 while read -r line ignored; do
@@ -229,8 +230,8 @@ trap 'on_signal TERM 15' TERM
 trap 'on_signal HUP 1' HUP
 
 # child [-C DIR] [-s] COMMAND...: runs the external COMMAND (in DIR, entered by its
-# physical path; with -s, CMake or Ninja, in a session of its own where the caller ignores
-# a signal) and returns its status. The lock descriptors 7, 8 and 9 are not passed on, so
+# physical path; with -s, CMake, Ninja or CTest, in a session of its own where the caller
+# ignores a signal) and returns its status. The lock descriptors 7, 8 and 9 are not passed on, so
 # a process left behind could never hold a lock.
 child() {
   local status=0 dir=""

@@ -365,7 +365,8 @@ STUB
 cat >"$stubs/ctest" <<'STUB'
 #!/bin/bash
 [[ -z ${STUB_ORPHAN:-} ]] || (bash -c 'trap "" INT; sleep 300' &)
-exec stub-step "$PWD/build/$2" tests "tests $2"
+# As CTest does: its tests get the default of every signal.
+exec env --default-signal stub-step "$PWD/build/$2" tests "tests $2"
 STUB
 chmod +x "$stubs"/* "$stub_tree/scripts/prerequisites"
 export STUB_STEPS=$steps STUB_GATES=$gates
@@ -571,29 +572,36 @@ done
 rm -f "$gates/dirty"
 : >"$steps"
 
-# A signal the caller made ./run ignore (nohup, trap '', a script's background job) stays
-# ignored for everything it starts: sent to the call's process group during the build, it
-# ends nothing, not even a build tool that catches it whatever it inherits, as Ninja does.
-for signal in INT HUP TERM; do
-  title="SIG$signal ignored at entry, sent to the group during the build"
-  close_gates build
+# A signal the caller made ./run or ./check ignore (nohup, trap '', a script's background
+# job) stays ignored for everything they start: sent to the call's process group while it
+# builds or tests, it ends nothing, not even a build tool that catches it whatever it
+# inherits, as Ninja does, or a test that CTest gives the default of every signal.
+# signal | call | the gate it is held at | the step it is held in | its standard output
+while IFS='|' read -r signal call gate step stdout; do
+  title="SIG$signal ignored at entry, sent to the group of ./$call at '$step'"
+  close_gates "$gate"
   : >"$gates/dirty"
-  STUB_CATCHES=1 PATH=$stub_path in_session bash -c "trap '' $signal; exec ./run probe" \
+  STUB_CATCHES=1 PATH=$stub_path in_session bash -c "trap '' $signal; exec ./$call" \
     >"$work/out" 2>"$work/err"
-  call=$!
-  if await "$title" "start ninja probe" "$steps"; then
-    kill "-$signal" -- "-$call"
-    # (Time for the signal to act where it would, before the build can end.)
+  ignoring=$!
+  if await "$title" "start $step" "$steps"; then
+    kill "-$signal" -- "-$ignoring"
+    # (Time for the signal to act where it would, before the step can end.)
     sleep 0.5
-    open_gates build
-    ended "$title" $call 0
-    [[ $(<"$work/out") == probe ]] || fail "$title: printed '$(<"$work/out")'"
-    ! grep -q "caught\|prerequisites" "$steps" || fail "$title: steps:"$'\n'"$(<"$steps")"
+    open_gates "$gate"
+    ended "$title" $ignoring 0
+    [[ $(<"$work/out") == "$stdout" ]] || fail "$title: printed '$(<"$work/out")'"
+    ! grep -q "caught" "$steps" || fail "$title: steps:"$'\n'"$(<"$steps")"
   fi
   unmark
-  open_gates build
+  open_gates "$gate"
   expect_steps_apart "$title"
-done
+done <<'ROWS'
+INT|run probe|build|ninja probe|probe
+HUP|run probe|build|ninja probe|probe
+TERM|run probe|build|ninja probe|probe
+INT|check|tests|tests release|
+ROWS
 
 # A build that a signal stopped (Ninja says so, with status 2), or that a signal ended, ends
 # the call with its status and one line; only one that failed is followed by the set-up.
@@ -602,7 +610,7 @@ while read -r how expected set_up lines; do
   title="a build that ends $how"
   : >"$gates/dirty"
   STUB_ENDS=$how PATH=$stub_path expect "$title" "$expected" "" ./run probe
-  said "$title" "$lines" "./run: the build of probe was interrupted (status $expected)."
+  said "$title" "$lines" "./run: the build in build/release was interrupted (status $expected)."
   [[ $(grep -c "^prerequisites" "$steps") == "$set_up" ]] || fail "$title: steps:"$'\n'"$(<"$steps")"
   unmark
   expect_steps_apart "$title"

@@ -28,19 +28,16 @@ export PROBLEM_SET_CALLS=${PROBLEM_SET_CALLS:+$PROBLEM_SET_CALLS }$call_id
 # ignores one of those, `${own_session[@]} COMMAND` starts them in a session of their own,
 # out of reach of the caller's process group; a signal this shell traps still ends them
 # through the handler. (Not the set-up: sudo may have to ask for a password.)
-defaults=(env) own_session=()
-ignored=0
-while read -r line ignored; do
-  [[ $line != SigIgn: ]] || break
-  ignored=0
+defaults=(env) own_session=() ignored=0
+while read -r line mask; do
+  [[ $line != SigIgn: ]] || { ignored=$((16#$mask)) && break; }
 done </proc/$$/status
-ignored=$((16#${ignored:-0}))
 restored=""
 ((ignored & 1 << 1)) || restored+=INT,
 ((ignored & 1 << 2)) || restored+=QUIT,
 [[ -z $restored ]] || defaults+=("--default-signal=${restored%,}")
 ((!(ignored & (1 << 0 | 1 << 1 | 1 << 14)))) || own_session=(setsid --wait)
-unset line ignored restored
+unset line mask ignored restored
 
 # Fills `fields` with the fields of /proc/PID/stat from the state on (field 3 is
 # ${fields[0]}); the name before them, in parentheses, may hold anything. Fails where there
@@ -231,8 +228,8 @@ trap 'on_signal HUP 1' HUP
 
 # child [-C DIR] [-s] COMMAND...: runs the external COMMAND (in DIR, entered by its
 # physical path; with -s, CMake, Ninja or CTest, in a session of its own where the caller
-# ignores a signal) and returns its status. The lock descriptors 7, 8 and 9 are not passed on, so
-# a process left behind could never hold a lock.
+# ignores a signal) and returns its status. The lock descriptors 7, 8 and 9 are not passed
+# on, so a process left behind could never hold a lock.
 child() {
   local status=0 dir=""
   [[ $1 != -C ]] || { dir=$2 && shift 2; }

@@ -248,8 +248,7 @@ stub_tree=$work/stub-tree
 stubs=$work/stub-bin
 gates=$work/gates
 steps=$work/steps
-mkdir -p "$stub_tree/scripts" "$stubs" "$gates"
-mkdir -p "$stub_tree/.ci" "$stub_tree/bench"
+mkdir -p "$stub_tree/scripts" "$stub_tree/.ci" "$stub_tree/bench" "$stubs" "$gates"
 cp "$source_dir/run" "$source_dir/check" "$stub_tree/"
 cp "$source_dir/scripts/lib.sh" "$stub_tree/scripts/"
 cp "$source_dir/.ci/run" "$stub_tree/.ci/"
@@ -505,9 +504,6 @@ ended() {
 # terminal starts it; a signal to the group is then a Ctrl-C.
 in_session() { STUB_TOKEN=$token setsid env --default-signal=INT,TERM,HUP "$@" & }
 
-# A build that forks without pause and writes as it goes, interrupted at moments drawn
-# from a fixed seed: SIGTERM to ./run alone, as a harness's terminate() sends it, and
-# SIGINT to its process group, as Ctrl-C sends it.
 # forking_build TITLE SECONDS: ./run in a session of its own ($call), its build forking
 # (STUB_FORKS=SECONDS); returns once it has forked for a time drawn from the seed.
 forking_build() {
@@ -516,6 +512,10 @@ forking_build() {
   call=$!
   await "$1" "start ninja forking" "$steps" && sleep "0.$((RANDOM % 3))$((RANDOM % 10))"
 }
+
+# A build that forks without pause and writes as it goes, interrupted at moments drawn
+# from a fixed seed: SIGTERM to ./run alone, as a harness's terminate() sends it, and
+# SIGINT to its process group, as Ctrl-C sends it.
 RANDOM=25
 : >"$gates/dirty"
 for ((round = 0; round < 10; round++)); do

@@ -61,13 +61,17 @@ stat_fields $$ && call_started=${fields[19]:-0}
 unset fields
 call_mark="^PROBLEM_SET_CALLS=(.* )?${call_id//./\\.}( .*)?\$"
 
-# marked PID: process PID carries this call's id, or (status 2) shows no environment at
-# all, as while an exec is under way; read by the shell itself, for one process at a time.
+# marked PID: process PID carries this call's id, or (status 2) shows neither environment
+# nor arguments, as while an exec is under way; read by the shell itself, for one process
+# at a time. One with arguments and no environment was started without one (env -i).
 marked() {
   local entry
   local -a entries=()
   { mapfile -d '' entries <"/proc/$1/environ"; } 2>/dev/null || return 1
-  ((${#entries[@]} > 0)) || return 2
+  if ((${#entries[@]} == 0)); then
+    { mapfile -d '' entries <"/proc/$1/cmdline"; } 2>/dev/null && ((${#entries[@]} == 0)) || return 1
+    return 2
+  fi
   for entry in "${entries[@]}"; do
     [[ $entry != PROBLEM_SET_CALLS=* || " ${entry#*=} " != *" $call_id "* ]] || return 0
   done
@@ -76,14 +80,16 @@ marked() {
 
 # Fills `found` with this call's living processes: those below it, at every depth, and
 # those that carry its id, with everything below them. (The handler's own commands, here
-# and below, hold no lock: killed meanwhile, it leaves them none.)
-find_ours() {
-  local stat pid rest waiting deadline line status
+# and below, hold no lock: killed meanwhile, it leaves them none.) It counts in `empty`
+# the looks in a row that found nothing: a process started during a look by one that
+# ended during it is seen only by the next look, so that the call's processes are known
+# to be gone after two empty looks.
+look() {
+  local pid rest waiting deadline line
   local -A children=() living=() seen=()
-  local -a queue=($$) fields young=()
-  for stat in /proc/[0-9]*/stat; do
-    pid=${stat#/proc/}
-    pid=${pid%/stat}
+  local -a queue=() fields young=()
+  for pid in /proc/[0-9]*; do
+    pid=${pid#/proc/}
     stat_fields "$pid" || continue
     children[${fields[1]}]+=" $pid"
     [[ ${fields[0]} == [ZX] ]] && continue
@@ -105,22 +111,19 @@ find_ours() {
   done
   found=()
   seen[$$]=1
+  queue+=(${children[$$]:-})
   while :; do
     while ((${#queue[@]} > 0)); do
       pid=${queue[0]}
       queue=("${queue[@]:1}")
-      if [[ $pid != "$$" ]]; then
-        [[ -z ${seen[$pid]:-} ]] || continue
-        seen[$pid]=1
-        [[ -z ${living[$pid]:-} ]] || found+=("$pid")
-      fi
-      for rest in ${children[$pid]:-}; do
-        queue+=("$rest")
-      done
+      [[ -z ${seen[$pid]:-} ]] || continue
+      seen[$pid]=1
+      [[ -z ${living[$pid]:-} ]] || found+=("$pid")
+      queue+=(${children[$pid]:-})
     done
     # The young ones not found are looked at again, one by one: grep may have met one in
-    # an exec, which leaves the environment empty until it is done; such a one is looked
-    # at until its exec ends, for a second at most.
+    # an exec, which shows neither environment nor arguments until it is done; such a one
+    # is looked at until its exec ends, for a second at most.
     waiting=""
     for pid in "${young[@]}"; do
       [[ -n ${seen[$pid]:-} ]] || waiting+=" $pid"
@@ -130,21 +133,20 @@ find_ours() {
     while [[ -n $waiting ]]; do
       rest=$waiting waiting=""
       for pid in $rest; do
-        stat_fields "$pid" && [[ ${fields[0]} != [ZX] ]] || continue
-        status=0
-        marked "$pid" || status=$?
-        ((status != 0)) || queue+=("$pid")
-        ((status != 2)) || waiting+=" $pid"
+        is_running "$pid" || continue
+        marked "$pid"
+        case $? in 0) queue+=("$pid") ;; 2) waiting+=" $pid" ;; esac
       done
       [[ -n $waiting ]] && ((${EPOCHREALTIME//[!0-9]/} < deadline)) || break
       sleep 0.01 7>&- 8>&- 9>&-
     done
-    ((${#queue[@]} > 0)) || return 0
+    ((${#queue[@]} > 0)) || break
   done
+  if ((${#found[@]} > 0)); then empty=0; else ((empty += 1)); fi
 }
 
 # Fills `found` with the processes below PID as the kernel lists the children of each:
-# no scan of /proc, so that the first signal goes out at once. find_ours then finds what
+# no scan of /proc, so that the first signal goes out at once. look then finds what
 # this misses (one whose parent has ended, one started meanwhile).
 below() {
   local -a queue=("$1") children
@@ -161,14 +163,6 @@ below() {
   done
 }
 
-# find_ours, counting in `empty` the looks in a row that found nothing: a process started
-# during a look by one that ended during it is seen only by the next look, so that the
-# call's processes are known to be gone after two empty looks.
-look() {
-  find_ours
-  if ((${#found[@]} > 0)); then empty=0; else ((empty += 1)); fi
-}
-
 # Signals every process of this call as it is found, once: SIGINT, which a shell does not
 # report as it reports a child ended by SIGTERM, SIGTERM for those that ignore it (bash's
 # background children), and SIGCONT for one that was stopped. It stops none and waits for
@@ -179,7 +173,7 @@ look() {
 end_descendants() {
   local pid tries deadline pause=no empty=0
   local -a found=() new
-  local -A signalled=() killed=()
+  local -A signalled=()
   below $$
   deadline=$((${EPOCHREALTIME//[!0-9]/} + 10000000))
   while ((${EPOCHREALTIME//[!0-9]/} < deadline)); do
@@ -202,10 +196,7 @@ end_descendants() {
   for ((tries = 0; tries < 50; tries++)); do
     look
     ((empty < 2)) || return 0
-    for pid in "${found[@]}"; do
-      [[ -n ${killed[$pid]:-} ]] || kill -KILL "$pid" 2>/dev/null
-      killed[$pid]=1
-    done
+    kill -KILL "${found[@]}" 2>/dev/null
     sleep 0.1 7>&- 8>&- 9>&-
   done
 }
@@ -228,16 +219,14 @@ trap 'on_signal HUP 1' HUP
 
 # child [-C DIR] [-s] COMMAND...: runs the external COMMAND (in DIR, entered by its
 # physical path; with -s, CMake, Ninja or CTest, in a session of its own where the caller
-# ignores a signal) and returns its status. The lock descriptors 7, 8 and 9 are not passed
-# on, so a process left behind could never hold a lock.
+# ignores a signal) and returns its status.
 child() {
-  local status=0 dir=""
+  local dir=""
   [[ $1 != -C ]] || { dir=$2 && shift 2; }
   local -a start=("${defaults[@]}")
   [[ $1 != -s ]] || { start+=("${own_session[@]}") && shift; }
-  ([[ -z $dir ]] || cd -P "$dir" || exit; exec "${start[@]}" "$@") 7>&- 8>&- 9>&- &
-  wait $! || status=$?
-  return $status
+  ([[ -z $dir ]] || cd -P "$dir" || exit; exec "${start[@]}" "$@") &
+  wait $!
 }
 
 # --- The locks of a build folder ---
@@ -246,10 +235,13 @@ child() {
 # ./check running its tests), so that nobody sees a program half built; ./check also
 # holds build/.FOLDER.tests.lock while it tests FOLDER, so that two ./check test it in
 # turn. Who holds one exclusively says in it what it does, for the calls that wait.
+# What a call starts keeps the descriptors of its locks, but for the program ./run runs
+# and the handler's own commands: what a call killed outright (SIGKILL) leaves running
+# keeps the folder from the next call, which waits for it.
 
-# open_lock FD FILE: opens FILE on descriptor FD (7 or 9) to lock it; where the checkout
-# cannot be written, for reading only, which serves for a shared lock. Fails where FILE
-# can be neither created nor read.
+# open_lock FD FILE: opens FILE on descriptor FD (7 or 9) to lock it, which lets go of the
+# lock FD held; where the checkout cannot be written, for reading only, which serves for a
+# shared lock. Fails where FILE can be neither created nor read.
 open_lock() {
   case $1 in
     7) { exec 7>>"$2"; } 2>/dev/null || { exec 7<"$2"; } 2>/dev/null ;;
@@ -259,21 +251,24 @@ open_lock() {
 
 # take_lock FD FILE -x|-s [FOLDER]: takes the lock open on FD. A wait of a second says
 # nothing (a warm ./run holds it for some hundredths); a longer one is said, naming the
-# call waited for where it is still running, once per call however many locks it waits for.
+# call waited for where it is still running, or what it left running where it was killed,
+# once per call however many locks it waits for.
 waiting_said=no
 take_lock() {
-  local status=0 holder="" pid=""
-  flock -n "$3" "$1" && return 0
+  local holder="" pid="" waited
   if [[ $waiting_said == no ]]; then
     flock -w 1 "$3" "$1" &
-    wait $! || status=$?
-    ((status != 0)) || return 0
+    wait $! && return 0
     { read -r pid holder <"$2"; } 2>/dev/null || true
-    if [[ $pid =~ ^[0-9]+$ && -n $holder ]] && is_running "$pid"; then
-      echo "$me: waiting for $holder." >&2
-    else
-      echo "$me: waiting for another ./run or ./check using ${4:-${2#"$root/"}}." >&2
+    waited="another ./run or ./check using ${4:-${2#"$root/"}}"
+    if [[ $pid =~ ^[0-9]+$ && -n $holder ]]; then
+      if is_running "$pid"; then
+        waited=$holder
+      elif grep -qsazE "^PROBLEM_SET_CALLS=(.* )?$pid\.[0-9]+( .*)?\$" /proc/[0-9]*/environ; then
+        waited="the processes left running by ${holder/, which is /, which ended while }"
+      fi
     fi
+    echo "$me: waiting for $waited." >&2
     waiting_said=yes
   fi
   flock "$3" "$1" &

@@ -79,5 +79,24 @@ read|INT|group|*pipe_read|130
 locals|HUP|script|do_wait|129
 EOF
 
+# The handler waits, for a second at most, for a process that shows neither environment
+# nor arguments, as one of the call's does while its exec is under way; one started with no
+# environment at all (env -i), as anything on the machine may be, shows its arguments and
+# is not waited for.
+# how the process is started, by a script that sources LIB | what `marked` says of it
+while IFS='|' read -r start expected; do
+  title="marked, for a process started as $start"
+  said=$(bash -c 'me=probe root=/ && source "$1" || exit
+    '"$start"' /bin/sleep 300 &
+    until [[ $(tr "\0" " " <"/proc/$!/cmdline") == "/bin/sleep 300 " ]]; do sleep 0.01; done 2>/dev/null
+    marked $!
+    echo $?
+    kill $!' - "$lib")
+  [[ $said == "$expected" ]] || fail "said $said, expected $expected"
+done <<'EOF'
+env -i|1
+env|0
+EOF
+
 ((failures == 0)) && echo "interrupt: every case passed"
 ((failures == 0))

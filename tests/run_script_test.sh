@@ -239,11 +239,12 @@ for char in '#' '\' "'" $'\n'; do
 done
 
 # --- At once and interrupted: the scripts alone, with stub build tools ---
-# Each step of a stub logs its start and end to $steps and marks its build folder busy
-# meanwhile: a configure or build that meets any other step of its folder, two test runs
-# of one folder at once, or a program started while its folder builds, logs OVERLAP. A
-# step waits at a gate until the file $gates/KIND exists (configure, build or tests), so
-# that a row holds it for as long as it needs; $gates/dirty makes the program out of date.
+# Each step of a stub logs its start and end to $steps and holds private locks of its
+# folder while it lives, however it ends: a configure or build that meets any other step of
+# its folder, two test runs of one folder at once, or a program started while its folder
+# builds, logs OVERLAP. A step waits at a gate until the file $gates/KIND exists
+# (configure, build or tests), so that a row holds it for as long as it needs;
+# $gates/dirty makes the program out of date.
 stub_tree=$work/stub-tree
 stubs=$work/stub-bin
 gates=$work/gates
@@ -260,26 +261,26 @@ cat >"$stubs/stub-step" <<'STUB'
 folder=$1 kind=$2 what=$3
 log() { echo "$*" >>"$STUB_STEPS"; }
 mkdir -p "$folder"
+# .stub-build: exclusive to a configure or build, shared by tests; .stub-tests: exclusive
+# to every step. Not passed on to the gate's sleep, which may outlive a step killed.
+exec 5>>"$folder/.stub-build" 6>>"$folder/.stub-tests"
 if [[ $kind == tests ]]; then
-  [[ ! -e $folder/busy-build ]] || log "OVERLAP $what during a build"
-  mkdir "$folder/busy-tests" 2>/dev/null || log "OVERLAP $what during other tests"
-  busy=$folder/busy-tests
+  flock -n -s 5 || log "OVERLAP $what during a build"
+  flock -n -x 6 || log "OVERLAP $what during other tests"
 else
-  [[ ! -e $folder/busy-tests ]] || log "OVERLAP $what during tests"
-  mkdir "$folder/busy-build" 2>/dev/null || log "OVERLAP $what during another build"
-  busy=$folder/busy-build
+  flock -n -x 6 || log "OVERLAP $what during tests"
+  flock -n -x 5 || log "OVERLAP $what during another build"
 fi
 log "start $what"
-until [[ -e $STUB_GATES/$kind ]]; do sleep 0.02; done
+until [[ -e $STUB_GATES/$kind ]]; do sleep 0.02 5>&- 6>&-; done
 if [[ $kind == build ]]; then
   mkdir -p "$folder/probe"
-  printf '#!/bin/bash\n[[ ! -e %q/busy-build ]] || echo "OVERLAP probe run during a build" >>"$STUB_STEPS"\necho probe\n' \
+  printf '#!/bin/bash\nflock -n -s %q/.stub-build true || echo "OVERLAP probe run during a build" >>"$STUB_STEPS"\necho probe\n' \
     "$folder" >"$folder/probe/probe"
   chmod +x "$folder/probe/probe"
   rm -f "$STUB_GATES/dirty"
 fi
 log "end $what"
-rmdir "$busy"
 STUB
 cat >"$stubs/cmake" <<'STUB'
 #!/bin/bash
@@ -315,7 +316,8 @@ STUB
 # with STUB_FORKS=N, it does so for N seconds, its children ending by themselves within a
 # second, then ends. With STUB_CATCHES set, it catches SIGINT, SIGTERM and SIGHUP whatever
 # it inherits, as Ninja does, and says so as Ninja does; with STUB_ENDS, its build ends as
-# one that a signal stopped (interrupted), that SIGKILL ended (killed) or that failed.
+# one that a signal stopped (interrupted), that SIGKILL ended (killed), whose output's
+# filter SIGKILL ended (filter-killed), or that failed.
 cat >"$stubs/ninja" <<'STUB'
 #!/bin/bash
 if [[ $1 == -n ]]; then
@@ -345,6 +347,17 @@ fi
 case ${STUB_ENDS:-} in
   interrupted) echo "ninja: build stopped: interrupted by user."; exit 2 ;;
   killed) kill -KILL $$ ;;
+  filter-killed)
+    # The reader of its output, as the out-of-memory killer may pick it; it may not be
+    # forked yet.
+    pipe=$(readlink /proc/$$/fd/1) filter=""
+    while [[ -z $filter ]]; do
+      for fd in /proc/[0-9]*/fd/0; do
+        [[ $(readlink "$fd" 2>/dev/null) != "$pipe" ]] || { filter=${fd#/proc/} && break; }
+      done
+    done
+    kill -KILL "${filter%%/*}"
+    exit 0 ;;
   failed) echo "FAILED: probe/probe"; exit 1 ;;
 esac
 [[ -e $STUB_GATES/dirty || -e $STUB_GATES/stale || ! -e $PWD/probe/probe ]] || { echo "ninja: no work to do."; exit 0; }
@@ -372,8 +385,6 @@ export STUB_STEPS=$steps STUB_GATES=$gates
 stub_path=$stubs:$PATH
 open_gates() { local kind; for kind in "$@"; do : >"$gates/$kind"; done; }
 close_gates() { local kind; for kind in "$@"; do rm -f "$gates/$kind"; done; }
-# A stub step ended by a signal leaves its folder marked busy.
-unmark() { rm -rf "$stub_tree"/build/*/busy-*; }
 expect_steps_apart() {
   ! grep -q OVERLAP "$steps" || fail "$1: steps overlapped:"$'\n'"$(<"$steps")"
   expect_none_left "$1"
@@ -474,7 +485,6 @@ while read -r signal expected; do
     expect_none_left "$title"
     lock_free build/.release.lock "$title"
   fi
-  unmark
   open_gates build
   PATH=$stub_path expect "$title, the next call" 0 probe ./run probe
   quiet "$title, the next call"
@@ -572,6 +582,48 @@ done
 rm -f "$gates/dirty"
 : >"$steps"
 
+# A call killed outright (SIGKILL alone, as a harness's timeout sends it, or right after
+# SIGTERM, as terminate() and then kill() send them) cannot end what it started, which goes
+# on holding the build folder's lock: the same call made again at once waits for it, says
+# so once (where the SIGTERM's handler had time to end it all, it need not wait), and
+# gives its answer; no step of the one meets a step of the other.
+# signals | call | the gate it is held at | the step it is held in | its standard output | what the next call waits for
+while IFS='|' read -r signals call gate step stdout waited; do
+  title="SIG${signals// / then SIG} to ./$call at '$step', then the same call"
+  close_gates "$gate"
+  : >"$gates/dirty"
+  PATH=$stub_path in_session ./$call >/dev/null 2>"$work/err"
+  killed=$!
+  if await "$title" "start $step" "$steps"; then
+    for signal in $signals; do kill "-$signal" $killed; done
+    { wait $killed; } 2>/dev/null
+    PATH=$stub_path started ./$call >"$work/out" 2>"$work/err"
+    again=$!
+    # Until it waits, or its own step has started, or one step met another.
+    for ((deadline = EPOCHSECONDS + 300; EPOCHSECONDS < deadline; )); do
+      grep -q "waiting for" "$work/err" && break
+      (($(grep -cx "start $step" "$steps") < 2)) && ! grep -q OVERLAP "$steps" || break
+      sleep 0.02
+    done
+    open_gates "$gate"
+    ended "$title" $again 0
+    [[ $(<"$work/out") == "$stdout" ]] || fail "$title: printed '$(<"$work/out")'"
+    told="$(<"$work/err")"
+    waited="./${call%% *}: waiting for the processes left running by ${waited//PID/$killed}."
+    [[ $told == "$waited" || ($signals != KILL && -z $told) ]] ||
+      fail "$title: said:"$'\n'"$told"$'\n'"expected:"$'\n'"$waited"
+  fi
+  open_gates "$gate"
+  expect_steps_apart "$title"
+done <<'ROWS'
+KILL|run probe|build|ninja probe|probe|./run probe (pid PID), which ended while building build/release
+TERM KILL|run probe|build|ninja probe|probe|./run probe (pid PID), which ended while building build/release
+KILL|check|tests|tests release||./check (pid PID), which ended while testing build/release
+TERM KILL|check|tests|tests release||./check (pid PID), which ended while testing build/release
+ROWS
+rm -f "$gates/dirty"
+: >"$steps"
+
 # A signal the caller made ./run or ./check ignore (nohup, trap '', a script's background
 # job) stays ignored for everything they start: sent to the call's process group while it
 # builds or tests, it ends nothing, not even a build tool that catches it whatever it
@@ -593,7 +645,6 @@ while IFS='|' read -r signal call gate step stdout; do
     [[ $(<"$work/out") == "$stdout" ]] || fail "$title: printed '$(<"$work/out")'"
     ! grep -q "caught" "$steps" || fail "$title: steps:"$'\n'"$(<"$steps")"
   fi
-  unmark
   open_gates "$gate"
   expect_steps_apart "$title"
 done <<'ROWS'
@@ -604,20 +655,22 @@ INT|check|tests|tests release|
 ROWS
 
 # A build that a signal stopped (Ninja says so, with status 2), or that a signal ended, ends
-# the call with its status and one line; only one that failed is followed by the set-up.
-# how it ends | exit status | set-up runs | lines saying it was interrupted
-while read -r how expected set_up lines; do
+# the call with its status and one line, and bash reports nothing; only one that failed is
+# followed by the set-up.
+# how it ends | exit status | set-up runs | lines saying it was interrupted | lines in all
+while read -r how expected set_up lines all; do
   title="a build that ends $how"
   : >"$gates/dirty"
   STUB_ENDS=$how PATH=$stub_path expect "$title" "$expected" "" ./run probe
   said "$title" "$lines" "./run: the build in build/release was interrupted (status $expected)."
+  [[ $(wc -l <"$work/err") == "$all" ]] || fail "$title: said:"$'\n'"$(<"$work/err")"
   [[ $(grep -c "^prerequisites" "$steps") == "$set_up" ]] || fail "$title: steps:"$'\n'"$(<"$steps")"
-  unmark
   expect_steps_apart "$title"
 done <<'ROWS'
-interrupted 2 0 1
-killed 137 0 1
-failed 1 1 0
+interrupted 2 0 1 2
+killed 137 0 1 1
+filter-killed 137 0 1 1
+failed 1 1 0 1
 ROWS
 rm -f "$gates/dirty"
 
@@ -651,7 +704,6 @@ if await "$title" "start tests release" "$steps"; then
   lock_free build/.release.lock "$title"
   lock_free build/.release.tests.lock "$title"
 fi
-unmark
 open_gates tests
 : >"$steps"
 
@@ -728,7 +780,6 @@ if interrupt "$title" $! "start tests release" "$steps"; then
   lock_free build/.release.lock "$title"
   lock_free build/.release.tests.lock "$title"
 fi
-unmark
 open_gates tests
 PATH=$stub_path expect "$title, the next ./check" 0 "" ./check
 expect_steps_apart "$title"

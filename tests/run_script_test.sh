@@ -587,7 +587,7 @@ rm -f "$gates/dirty"
 # on holding the build folder's lock: the same call made again at once waits for it, says
 # so once (where the SIGTERM's handler had time to end it all, it need not wait), and
 # gives its answer; no step of the one meets a step of the other.
-# signals | call | the gate it is held at | the step it is held in | its standard output | what the next call waits for
+# signals | call | gate | the step it is held in | standard output | what the next call waits for
 while IFS='|' read -r signals call gate step stdout waited; do
   title="SIG${signals// / then SIG} to ./$call at '$step', then the same call"
   close_gates "$gate"

@@ -55,11 +55,13 @@ is_running() {
 }
 
 # When this call started, in clock ticks since boot (field 22 of /proc/PID/stat), and the
-# mark of its processes as grep finds it in /proc/PID/environ.
+# mark of its processes as grep finds it in /proc/PID/environ (marks: that of any call,
+# given a pattern of its id).
 call_started=0
 stat_fields $$ && call_started=${fields[19]:-0}
 unset fields
-call_mark="^PROBLEM_SET_CALLS=(.* )?${call_id//./\\.}( .*)?\$"
+marks='^PROBLEM_SET_CALLS=(.* )?%s( .*)?$'
+printf -v call_mark "$marks" "${call_id//./\\.}"
 
 # marked PID: process PID carries this call's id, or (status 2) shows neither environment
 # nor arguments, as while an exec is under way; read by the shell itself, for one process
@@ -255,16 +257,17 @@ open_lock() {
 # once per call however many locks it waits for.
 waiting_said=no
 take_lock() {
-  local holder="" pid="" waited
+  local holder="" pid="" waited pattern
   if [[ $waiting_said == no ]]; then
     flock -w 1 "$3" "$1" &
     wait $! && return 0
     { read -r pid holder <"$2"; } 2>/dev/null || true
     waited="another ./run or ./check using ${4:-${2#"$root/"}}"
     if [[ $pid =~ ^[0-9]+$ && -n $holder ]]; then
+      printf -v pattern "$marks" "$pid\\.[0-9]+"
       if is_running "$pid"; then
         waited=$holder
-      elif grep -qsazE "^PROBLEM_SET_CALLS=(.* )?$pid\.[0-9]+( .*)?\$" /proc/[0-9]*/environ; then
+      elif grep -qsazE "$pattern" /proc/[0-9]*/environ; then
         waited="the processes left running by ${holder/, which is /, which ended while }"
       fi
     fi
